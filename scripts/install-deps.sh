@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs every Debian package Karvelin needs to build, run and test.
+# Idempotent: when everything is present it only checks and returns.
+# Works as root, or as a normal user through sudo.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake pkg-config git
+  # Qt 6 widgets, OpenGL widget, test library
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6openglwidgets6 qt6-qpa-plugins
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl1
+  # 3D model files
+  libassimp-dev
+  # pictures: SVG rasteriser for the circuit sheet, PNG I/O
+  librsvg2-bin libpng-dev zlib1g-dev
+  # fonts with Cyrillic, used by the circuit sheet and the controls
+  fonts-dejavu-core
+  # tests and benchmarks
+  libgtest-dev googletest libbenchmark-dev
+  # a display for GUI tests and screenshots
+  xvfb xauth x11-utils imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all ${#PACKAGES[@]} packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then SUDO="sudo"; else
+    echo "install-deps: need root or sudo to install: ${missing[*]}" >&2; exit 1
+  fi
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
