@@ -1,0 +1,185 @@
+#include "TCanvas.h"
+
+#include <cstdlib>
+
+namespace karvelin {
+
+TCanvas::TCanvas(TBitmap& target) : FTarget(&target), FClip(target.Bounds()) {
+  FFillStack.reserve(4096);
+}
+
+void TCanvas::PenDot(int bx, int by) {
+  const int w = Pen.Width < 1 ? 1 : Pen.Width;
+  if (w == 1) {
+    Plot(bx, by, Pen.Color);
+    return;
+  }
+  // A wide pen is a square centred on the line's pixel.
+  const int lo = -(w - 1) / 2;
+  for (int dy = lo; dy < lo + w; ++dy)
+    for (int dx = lo; dx < lo + w; ++dx) Plot(bx + dx, by + dy, Pen.Color);
+}
+
+void TCanvas::LineTo(int x, int y) {
+  // Bresenham from the current point; the end pixel is not drawn.
+  int x0 = FPenPos.X + FOrigin.X, y0 = FPenPos.Y + FOrigin.Y;
+  const int x1 = x + FOrigin.X, y1 = y + FOrigin.Y;
+  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  while (!(x0 == x1 && y0 == y1)) {
+    PenDot(x0, y0);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+  FPenPos = {x, y};
+}
+
+namespace {
+// Whether pixel (x, y) lies inside the ellipse inscribed in the box
+// [l, r) x [t, b), judged at the pixel's centre.
+bool InEllipse(long long x, long long y, long long l, long long t, long long r, long long b) {
+  if (r <= l || b <= t) return false;
+  // ((2x + 1 - l - r) / (r - l))^2 + ((2y + 1 - t - b) / (b - t))^2 <= 1, in integers.
+  const long long w = r - l, h = b - t;
+  const long long u = 2 * x + 1 - l - r, v = 2 * y + 1 - t - b;
+  return u * u * h * h + v * v * w * w <= w * w * h * h;
+}
+}  // namespace
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  const int w = Pen.Width < 1 ? 1 : Pen.Width;
+  // The inner ellipse bounds the brush; the ring between it and the outer
+  // ellipse is the pen. A pixel is inside the inner one only when its four
+  // neighbours are too, so the ring closes the inside for 4-connected fills.
+  const int il = x1 + (w - 1), it = y1 + (w - 1), ir = x2 - (w - 1), ib = y2 - (w - 1);
+  auto interior = [&](int x, int y) {
+    return InEllipse(x, y, il, it, ir, ib) && InEllipse(x - 1, y, il, it, ir, ib) &&
+           InEllipse(x + 1, y, il, it, ir, ib) && InEllipse(x, y - 1, il, it, ir, ib) &&
+           InEllipse(x, y + 1, il, it, ir, ib);
+  };
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) {
+      if (!InEllipse(x, y, x1, y1, x2, y2)) continue;
+      Plot(x + FOrigin.X, y + FOrigin.Y, interior(x, y) ? Brush.Color : Pen.Color);
+    }
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  FillRect({x1, y1, x2, y2});
+  // The pen's band is centred on the outermost pixels of the rectangle; what
+  // falls outside the clip is simply not seen.
+  const int w = Pen.Width < 1 ? 1 : Pen.Width;
+  const int lo = -(w - 1) / 2;
+  for (int k = lo; k < lo + w; ++k) {
+    for (int x = x1 + lo; x < x2 - lo; ++x) {
+      Plot(x + FOrigin.X, y1 + k + FOrigin.Y, Pen.Color);
+      Plot(x + FOrigin.X, y2 - 1 - k + FOrigin.Y, Pen.Color);
+    }
+    for (int y = y1 + lo; y < y2 - lo; ++y) {
+      Plot(x1 + k + FOrigin.X, y + FOrigin.Y, Pen.Color);
+      Plot(x2 - 1 - k + FOrigin.X, y + FOrigin.Y, Pen.Color);
+    }
+  }
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+  if (r.IsEmpty()) return;
+  const TRect b = r.Offset(FOrigin.X, FOrigin.Y);
+  for (int x = b.Left; x < b.Right; ++x) {
+    Plot(x, b.Top, Brush.Color);
+    Plot(x, b.Bottom - 1, Brush.Color);
+  }
+  for (int y = b.Top; y < b.Bottom; ++y) {
+    Plot(b.Left, y, Brush.Color);
+    Plot(b.Right - 1, y, Brush.Color);
+  }
+}
+
+void TCanvas::FillRect(const TRect& r) {
+  FTarget->Fill(r.Offset(FOrigin.X, FOrigin.Y).Intersect(FClip), Brush.Color);
+}
+
+TColor TCanvas::GetPixel(int x, int y) const {
+  const int bx = x + FOrigin.X, by = y + FOrigin.Y;
+  if (!Visible(bx, by)) return clInvalid;
+  return FTarget->Pixel(bx, by);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c) { Plot(x + FOrigin.X, y + FOrigin.Y, c); }
+
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+  const int sx = x + FOrigin.X, sy = y + FOrigin.Y;
+  if (!Visible(sx, sy)) return;
+  const TColor fill = Brush.Color;
+  // In surface mode the area is the pixels of `color`; in border mode, every
+  // pixel that is not `color`.
+  auto inArea = [&](int bx, int by) {
+    const TColor p = FTarget->Pixel(bx, by);
+    return style == TFillStyle::fsSurface ? p == color : p != color;
+  };
+  if (!inArea(sx, sy)) return;
+  if (style == TFillStyle::fsSurface && (fill & 0xFFFFFFu) == color) return;  // nothing would change
+  FFillStack.clear();
+  FFillStack.push_back({sx, sy});
+  if (style == TFillStyle::fsBorder) {
+    // Border mode may revisit pixels already of the fill colour; mark them by
+    // testing against the fill colour as well.
+    while (!FFillStack.empty()) {
+      const TPoint p = FFillStack.back();
+      FFillStack.pop_back();
+      if (!Visible(p.X, p.Y) || !inArea(p.X, p.Y) || FTarget->Pixel(p.X, p.Y) == (fill & 0xFFFFFFu))
+        continue;
+      FTarget->SetPixel(p.X, p.Y, fill);
+      FFillStack.push_back({p.X + 1, p.Y});
+      FFillStack.push_back({p.X - 1, p.Y});
+      FFillStack.push_back({p.X, p.Y + 1});
+      FFillStack.push_back({p.X, p.Y - 1});
+    }
+    return;
+  }
+  // Scanline fill: recolour a run, then queue the runs above and below it.
+  while (!FFillStack.empty()) {
+    const TPoint p = FFillStack.back();
+    FFillStack.pop_back();
+    if (!inArea(p.X, p.Y)) continue;
+    int l = p.X, r = p.X;
+    while (l - 1 >= FClip.Left && inArea(l - 1, p.Y)) --l;
+    while (r + 1 < FClip.Right && inArea(r + 1, p.Y)) ++r;
+    for (int i = l; i <= r; ++i) FTarget->SetPixel(i, p.Y, fill);
+    for (int ny : {p.Y - 1, p.Y + 1}) {
+      if (ny < FClip.Top || ny >= FClip.Bottom) continue;
+      bool inRun = false;
+      for (int i = l; i <= r; ++i) {
+        const bool in = inArea(i, ny);
+        if (in && !inRun) FFillStack.push_back({i, ny});
+        inRun = in;
+      }
+    }
+  }
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+  for (int j = 0; j < bitmap.Height(); ++j)
+    for (int i = 0; i < bitmap.Width(); ++i)
+      Plot(x + i + FOrigin.X, y + j + FOrigin.Y, bitmap.Pixel(i, j));
+}
+
+void TCanvas::Draw(int x, int y, const TMaskedImage& image) {
+  for (int j = 0; j < image.Image.Height(); ++j)
+    for (int i = 0; i < image.Image.Width(); ++i)
+      if (image.Opaque(i, j)) Plot(x + i + FOrigin.X, y + j + FOrigin.Y, image.Image.Pixel(i, j));
+}
+
+}  // namespace karvelin

@@ -1,0 +1,9 @@
+#include "TForm.h"
+
+namespace karvelin {
+
+TForm::TForm(TComponent* owner, TScheduler* scheduler) : TWinControl(owner) {
+  SetScheduler(scheduler);
+}
+
+}  // namespace karvelin

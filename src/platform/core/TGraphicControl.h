@@ -1,0 +1,27 @@
+#pragma once
+#include "TControl.h"
+
+namespace karvelin {
+
+class TCanvas;
+
+// A control without a window of its own: its parent paints it, in stacking
+// order, onto a canvas whose origin is the control's top-left corner and whose
+// clip is the control's area.
+class TGraphicControl : public TControl {
+ public:
+  explicit TGraphicControl(TComponent* owner);
+
+  // Paints the control onto the canvas, which the caller has set up.
+  void PaintTo(TCanvas& canvas);
+
+ protected:
+  virtual void Paint() {}
+  // Valid only while painting.
+  TCanvas& Canvas() const { return *FCanvas; }
+
+ private:
+  TCanvas* FCanvas = nullptr;
+};
+
+}  // namespace karvelin

@@ -1,0 +1,153 @@
+// Rasterisation rules of the canvas, on small buffers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TCanvas.h"
+
+using namespace karvelin;
+
+namespace {
+
+// Renders a bitmap as rows of characters: '.' white, '#' black, 'o' other.
+std::vector<std::string> Rows(const TBitmap& b) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < b.Height(); ++y) {
+    std::string r;
+    for (int x = 0; x < b.Width(); ++x) {
+      const TColor c = b.Pixel(x, y);
+      r += c == clWhite ? '.' : c == clBlack ? '#' : 'o';
+    }
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+TEST(Canvas, LineExcludesItsEndPixelAndMovesThePen) {
+  TBitmap b(6, 3);
+  TCanvas c(b);
+  c.MoveTo(0, 1);
+  c.LineTo(5, 1);
+  EXPECT_EQ(Rows(b), (std::vector<std::string>{"......", "#####.", "......"}));
+  EXPECT_EQ(c.PenPos(), (TPoint{5, 1}));
+  c.LineTo(5, 1);  // a zero-length line draws nothing
+  EXPECT_EQ(b.Pixel(5, 1), clWhite);
+}
+
+TEST(Canvas, DiagonalAndReverseLines) {
+  TBitmap b(4, 4);
+  TCanvas c(b);
+  c.MoveTo(3, 3);
+  c.LineTo(0, 0);
+  EXPECT_EQ(Rows(b), (std::vector<std::string>{"....", ".#..", "..#.", "...#"}));
+}
+
+TEST(Canvas, RectanglesExcludeRightAndBottomEdges) {
+  struct Case {
+    const char* name;
+    void (*draw)(TCanvas&);
+    std::vector<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {"FillRect",
+       [](TCanvas& c) {
+         c.Brush.Color = clBlack;
+         c.FillRect({1, 1, 4, 3});
+       },
+       {".....", ".###.", ".###.", "....."}},
+      {"FrameRect uses the brush",
+       [](TCanvas& c) {
+         c.Pen.Color = clLime;
+         c.Brush.Color = clBlack;
+         c.FrameRect({0, 0, 5, 4});
+       },
+       {"#####", "#...#", "#...#", "#####"}},
+      {"Rectangle: pen border, brush inside",
+       [](TCanvas& c) {
+         c.Pen.Color = clBlack;
+         c.Brush.Color = clLime;
+         c.Rectangle(0, 0, 4, 4);
+       },
+       {"####.", "#oo#.", "#oo#.", "####."}},
+  };
+  for (const Case& k : cases) {
+    TBitmap b(5, 4);
+    TCanvas c(b);
+    k.draw(c);
+    EXPECT_EQ(Rows(b), k.want) << k.name;
+  }
+}
+
+TEST(Canvas, EllipseStaysInItsBoxAndClosesItsInside) {
+  TBitmap b(12, 10);
+  TCanvas c(b);
+  c.Brush.Color = clWhite;
+  c.Ellipse(1, 1, 11, 9);
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x)
+      if (x < 1 || x >= 11 || y < 1 || y >= 9) {
+        EXPECT_EQ(b.Pixel(x, y), clWhite) << x << "," << y;
+      }
+  // The box's edge midpoints are on the outline.
+  EXPECT_EQ(b.Pixel(1, 4), clBlack);
+  EXPECT_EQ(b.Pixel(10, 4), clBlack);
+  EXPECT_EQ(b.Pixel(5, 1), clBlack);
+  EXPECT_EQ(b.Pixel(5, 8), clBlack);
+  // A fill from the centre stays inside.
+  c.Brush.Color = clLime;
+  c.FloodFill(6, 5, c.GetPixel(6, 5), TFillStyle::fsSurface);
+  EXPECT_EQ(b.Pixel(6, 5), clLime);
+  EXPECT_EQ(b.Pixel(0, 0), clWhite);
+  EXPECT_EQ(b.Pixel(11, 9), clWhite);
+}
+
+TEST(Canvas, FloodFillIsFourConnectedAndStopsAtAnyOtherColour) {
+  // Two white areas touch only at a corner: the fill must not cross it.
+  TBitmap b(4, 4);
+  TCanvas c(b);
+  c.Brush.Color = clBlack;
+  c.FillRect({2, 0, 4, 2});
+  c.FillRect({0, 2, 2, 4});
+  c.SetPixel(1, 1, clGray);  // another colour stops the fill too
+  c.Brush.Color = clLime;
+  c.FloodFill(0, 0, clWhite, TFillStyle::fsSurface);
+  EXPECT_EQ(Rows(b), (std::vector<std::string>{"oo##", "oo##", "##..", "##.."}));
+}
+
+TEST(Canvas, FloodFillDoesNothingWhenTheStartHasAnotherColour) {
+  TBitmap b(3, 3);
+  TCanvas c(b);
+  c.Brush.Color = clBlack;
+  c.FloodFill(1, 1, clLime, TFillStyle::fsSurface);
+  EXPECT_EQ(Rows(b), (std::vector<std::string>{"...", "...", "..."}));
+}
+
+TEST(Canvas, OriginAndClipConfineDrawingToTheElement) {
+  // An element at (2, 1), 3 x 2, on a 7 x 4 board.
+  TBitmap b(7, 4);
+  TCanvas c(b);
+  c.SetOrigin(2, 1);
+  c.SetClip(TRect::FromBounds(2, 1, 3, 2));
+  c.MoveTo(-5, 0);
+  c.LineTo(10, 0);
+  c.Brush.Color = clLime;
+  c.FloodFill(0, 1, clWhite, TFillStyle::fsSurface);  // fills only the clip
+  EXPECT_EQ(Rows(b), (std::vector<std::string>{".......", "..###..", "..ooo..", "......."}));
+  EXPECT_EQ(c.GetPixel(0, 0), clBlack);
+  EXPECT_EQ(c.GetPixel(-1, 0), clInvalid);  // outside the clip
+  c.FloodFill(-1, 0, clWhite, TFillStyle::fsSurface);
+  EXPECT_EQ(b.Pixel(1, 1), clWhite);
+}
+
+TEST(Canvas, WidePenLinesAreThicker) {
+  TBitmap b(6, 5);
+  TCanvas c(b);
+  c.Pen.Width = 3;
+  c.MoveTo(1, 2);
+  c.LineTo(5, 2);
+  // Pixels 1..4 are the line; the square pen reaches one pixel around them.
+  EXPECT_EQ(Rows(b), (std::vector<std::string>{"......", "######", "######", "######", "......"}));
+}
+
+}  // namespace
