@@ -1,0 +1,187 @@
+#include "TPngFile.h"
+
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace karvelin {
+
+namespace {
+
+// png_image keeps its own allocations until it is freed; this makes sure it is
+// on every path out.
+struct TPngImageGuard {
+  png_image Image;
+  TPngImageGuard() {
+    std::memset(&Image, 0, sizeof Image);
+    Image.version = PNG_IMAGE_VERSION;
+  }
+  ~TPngImageGuard() { png_image_free(&Image); }
+  TPngImageGuard(const TPngImageGuard&) = delete;
+  TPngImageGuard& operator=(const TPngImageGuard&) = delete;
+};
+
+std::string LibpngReason(const png_image& image, const char* fallback) {
+  return image.message[0] != '\0' ? std::string(image.message) : std::string(fallback);
+}
+
+std::vector<std::uint8_t> ToRgbRows(const TBitmap& bitmap) {
+  std::vector<std::uint8_t> rgb(std::size_t(bitmap.Width()) * bitmap.Height() * 3);
+  std::size_t k = 0;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const std::uint32_t* row = bitmap.Scanline(y);
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      rgb[k++] = RedOf(row[x]);
+      rgb[k++] = GreenOf(row[x]);
+      rgb[k++] = BlueOf(row[x]);
+    }
+  }
+  return rgb;
+}
+
+void FillRgbImage(png_image& image, const TBitmap& bitmap) {
+  image.width = png_uint_32(bitmap.Width());
+  image.height = png_uint_32(bitmap.Height());
+  image.format = PNG_FORMAT_RGB;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+bool TPngFile::Decode(std::span<const std::uint8_t> bytes, TBitmap& out, std::string& error) {
+  if (bytes.empty()) {
+    error = "PNG data is empty";
+    return false;
+  }
+  TPngImageGuard guard;
+  png_image& image = guard.Image;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    error = "PNG header unreadable: " + LibpngReason(image, "not a PNG");
+    return false;
+  }
+  if (image.width == 0 || image.height == 0 ||
+      std::uint64_t(image.width) * image.height > MaxPixels) {
+    error = "PNG size " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+            " is out of range";
+    return false;
+  }
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  png_color white{255, 255, 255};
+  if (!png_image_finish_read(&image, &white, rgb.data(), 0, nullptr)) {
+    error = "PNG data corrupt: " + LibpngReason(image, "decoding failed");
+    return false;
+  }
+  TBitmap result(int(image.width), int(image.height));
+  std::size_t k = 0;
+  for (int y = 0; y < result.Height(); ++y) {
+    std::uint32_t* row = result.Scanline(y);
+    for (int x = 0; x < result.Width(); ++x, k += 3)
+      row[x] = 0xFF000000u | RGB(rgb[k], rgb[k + 1], rgb[k + 2]);
+  }
+  out = std::move(result);
+  return true;
+}
+
+bool TPngFile::Encode(const TBitmap& bitmap, std::vector<std::uint8_t>& out, std::string& error) {
+  if (bitmap.Empty()) {
+    error = "cannot encode an empty picture as PNG";
+    return false;
+  }
+  TPngImageGuard guard;
+  png_image& image = guard.Image;
+  FillRgbImage(image, bitmap);
+  const std::vector<std::uint8_t> rgb = ToRgbRows(bitmap);
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
+    error = "PNG encoding failed: " + LibpngReason(image, "size query failed");
+    return false;
+  }
+  std::vector<std::uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) {
+    error = "PNG encoding failed: " + LibpngReason(image, "write failed");
+    return false;
+  }
+  bytes.resize(size);
+  out = std::move(bytes);
+  return true;
+}
+
+bool TPngFile::Read(const std::string& path, TBitmap& out, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    error = "cannot read " + path;
+    return false;
+  }
+  if (!Decode(bytes, out, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+bool TPngFile::Write(const std::string& path, const TBitmap& bitmap, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  if (!Encode(bitmap, bytes, error)) return false;
+
+  std::string temp = FolderOf(path) + "/." + NameOf(path) + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    error = "cannot create a temporary file beside " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  auto fail = [&](const std::string& what) {
+    const int saved = errno;
+    ::unlink(temp.c_str());
+    error = what + ": " + std::strerror(saved);
+    return false;
+  };
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int saved = errno;
+      ::close(fd);
+      errno = saved;
+      return fail("cannot write " + temp);
+    }
+    done += std::size_t(n);
+  }
+  if (::fsync(fd) != 0) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return fail("cannot flush " + temp);
+  }
+  if (::close(fd) != 0) return fail("cannot close " + temp);
+  // mkstemp creates the file readable by its owner only; a picture is for everyone.
+  ::chmod(temp.c_str(), 0644);
+  if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot rename onto " + path);
+  return true;
+}
+
+}  // namespace karvelin

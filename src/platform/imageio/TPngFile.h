@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "TBitmap.h"
+
+namespace karvelin {
+
+// PNG reading and writing for TBitmap. Every colour type is read (greys and
+// palettes are expanded, 16-bit samples reduced, alpha composited over white);
+// pictures are written as 8-bit RGB. Failures return false and put a one-line
+// reason into `error`; `out` is then left as it was.
+class TPngFile {
+ public:
+  // Pictures larger than this many pixels are refused rather than allocated.
+  static constexpr std::uint64_t MaxPixels = std::uint64_t(1) << 26;
+
+  static bool Decode(std::span<const std::uint8_t> bytes, TBitmap& out, std::string& error);
+  static bool Encode(const TBitmap& bitmap, std::vector<std::uint8_t>& out, std::string& error);
+
+  static bool Read(const std::string& path, TBitmap& out, std::string& error);
+  // Writes to a temporary file beside `path` and renames it into place, so a
+  // reader never sees a half-written picture; on failure nothing is left behind.
+  static bool Write(const std::string& path, const TBitmap& bitmap, std::string& error);
+};
+
+}  // namespace karvelin
