@@ -1,0 +1,7 @@
+#include "TKontSymbol.h"
+
+namespace karvelin {
+
+void TKontSymbol::Paint(TKont&, TCanvas&) {}
+
+}  // namespace karvelin

@@ -1,0 +1,7 @@
+#include "TRelSymbol.h"
+
+namespace karvelin {
+
+void TRelSymbol::Paint(TRel&, TCanvas&) {}
+
+}  // namespace karvelin
