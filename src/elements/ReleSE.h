@@ -91,6 +91,8 @@ class TRel : public TGraphicControl {
 
   // A design value in pixels at this relay's scale.
   std::int16_t Scale(std::int16_t v) const;
+  // The coil fill starts from points inside the symbol: paint it whole.
+  bool NeedsWholePaint() const override { return true; }
 
  protected:
   void Paint() override;

@@ -14,6 +14,10 @@ class TGraphicControl : public TControl {
 
   // Paints the control onto the canvas, which the caller has set up.
   void PaintTo(TCanvas& canvas);
+  // Whether a paint clipped to part of the control may come out wrong (it
+  // reads back pixels of its own drawing, as a flood fill does), so that any
+  // repaint must cover the whole control.
+  virtual bool NeedsWholePaint() const { return false; }
 
  protected:
   virtual void Paint() {}

@@ -1,0 +1,90 @@
+#include "TBoard.h"
+
+#include "TGraphicControl.h"
+#include "TWinControl.h"
+
+namespace karvelin {
+
+TBoard::TBoard(TWinControl& host, const TRect& area)
+    : FHost(host), FArea(area), FRaster(area.Width(), area.Height(), clWhite), FCanvas(FRaster) {
+  FDirty.reserve(64);
+  FUpdating.reserve(64);
+  FPreviousOnInvalidate = std::move(FHost.OnInvalidate);
+  FHost.OnInvalidate = [this](const TRect& r) {
+    if (FPreviousOnInvalidate) FPreviousOnInvalidate(r);
+    Invalidate(r);
+  };
+  InvalidateAll();
+}
+
+TBoard::~TBoard() { FHost.OnInvalidate = std::move(FPreviousOnInvalidate); }
+
+void TBoard::AddMerged(std::vector<TRect>& list, TRect r) {
+  // Merge with any overlapping or touching area, repeatedly, so the list
+  // stays short and free of overlaps.
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const TRect& o = list[i];
+      if (r.Left <= o.Right && o.Left <= r.Right && r.Top <= o.Bottom && o.Top <= r.Bottom) {
+        r = r.Union(o);
+        list[i] = list.back();
+        list.pop_back();
+        merged = true;
+        break;
+      }
+    }
+  }
+  list.push_back(r);
+}
+
+void TBoard::Invalidate(const TRect& hostRect) {
+  const TRect r = hostRect.Intersect(FArea).Offset(-FArea.Left, -FArea.Top);
+  if (r.IsEmpty()) return;
+  AddMerged(FDirty, r);
+  if (OnDirty) OnDirty(r);
+}
+
+const std::vector<TRect>& TBoard::Update() {
+  // Grow the dirty areas over every control that must be painted whole.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (int i = 0; i < FHost.ControlCount() && !grown; ++i) {
+      auto* c = dynamic_cast<TGraphicControl*>(FHost.Controls(i));
+      if (!c || !c->Visible() || !c->NeedsWholePaint()) continue;
+      const TRect b = c->BoundsRect().Offset(-FArea.Left, -FArea.Top).Intersect(FRaster.Bounds());
+      for (std::size_t k = 0; k < FDirty.size(); ++k) {
+        const TRect& d = FDirty[k];
+        if (!d.Intersect(b).IsEmpty() && d.Union(b) != d) {
+          TRect r = d.Union(b);
+          FDirty[k] = FDirty.back();
+          FDirty.pop_back();
+          AddMerged(FDirty, r);
+          grown = true;
+          break;
+        }
+      }
+    }
+  }
+  FUpdating.clear();
+  FUpdating.swap(FDirty);
+  for (const TRect& r : FUpdating) Compose(r);
+  return FUpdating;
+}
+
+void TBoard::Compose(const TRect& r) {
+  FRaster.Fill(r, clWhite);
+  for (int i = 0; i < FHost.ControlCount(); ++i) {
+    auto* c = dynamic_cast<TGraphicControl*>(FHost.Controls(i));
+    if (!c || !c->Visible()) continue;
+    const TRect bounds = c->BoundsRect().Offset(-FArea.Left, -FArea.Top);
+    const TRect clip = bounds.Intersect(r);
+    if (clip.IsEmpty()) continue;
+    FCanvas.SetOrigin(bounds.Left, bounds.Top);
+    FCanvas.SetClip(clip);
+    c->PaintTo(FCanvas);
+  }
+}
+
+}  // namespace karvelin

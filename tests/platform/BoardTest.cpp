@@ -1,0 +1,92 @@
+// Composing light-weight controls into one raster, dirty areas only.
+#include <gtest/gtest.h>
+
+#include "TBoard.h"
+#include "TCanvas.h"
+#include "TForm.h"
+#include "TGraphicControl.h"
+#include "TImage.h"
+
+using namespace karvelin;
+
+namespace {
+
+// Paints its area in one colour and counts its paints.
+struct Patch : TGraphicControl {
+  Patch(TForm* f, TRect r, TColor c, bool paintWhole = false)
+      : TGraphicControl(f), colour(c), whole(paintWhole) {
+    SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    SetParent(f);
+  }
+  void Paint() override {
+    ++paints;
+    Canvas().Brush.Color = colour;
+    Canvas().FillRect({0, 0, Width(), Height()});
+  }
+  bool NeedsWholePaint() const override { return whole; }
+  TColor colour;
+  bool whole;
+  int paints = 0;
+};
+
+struct Board : ::testing::Test {
+  TForm form{nullptr, nullptr};
+};
+
+TEST_F(Board, PaintsInStackingOrderOverTheBottomPicture) {
+  auto* picture = new TImage(&form);
+  picture->SetParent(&form);
+  picture->SetBounds(0, -10, 20, 20);  // the area starts above the window's origin
+  picture->SetPicture(TBitmap(20, 20, clGray));
+  new Patch(&form, TRect::FromBounds(2, -8, 6, 6), clBlack);
+  new Patch(&form, TRect::FromBounds(4, -6, 6, 6), clLime);
+  TBoard board(form, TRect::FromBounds(0, -10, 20, 20));
+  board.Update();
+  const TBitmap& r = board.Raster();
+  EXPECT_EQ(r.Pixel(0, 0), clGray);
+  EXPECT_EQ(r.Pixel(2, 2), clBlack);
+  EXPECT_EQ(r.Pixel(5, 5), clLime);  // the later control lies over the earlier
+  EXPECT_EQ(r.Pixel(9, 9), clLime);
+  EXPECT_EQ(r.Pixel(10, 10), clGray);
+  EXPECT_FALSE(board.HasDirty());
+}
+
+TEST_F(Board, RecomposesOnlyWhatWasInvalidated) {
+  auto* a = new Patch(&form, TRect::FromBounds(0, 0, 4, 4), clBlack);
+  auto* b = new Patch(&form, TRect::FromBounds(10, 0, 4, 4), clBlack);
+  TBoard board(form, TRect::FromBounds(0, 0, 20, 10));
+  board.Update();
+  a->paints = b->paints = 0;
+  a->colour = clLime;
+  a->Invalidate();
+  const auto& done = board.Update();
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0], TRect::FromBounds(0, 0, 4, 4));
+  EXPECT_EQ(a->paints, 1);
+  EXPECT_EQ(b->paints, 0);
+  EXPECT_EQ(board.Raster().Pixel(1, 1), clLime);
+}
+
+TEST_F(Board, AHiddenControlLeavesWhatIsBeneath) {
+  auto* a = new Patch(&form, TRect::FromBounds(0, 0, 4, 4), clBlack);
+  TBoard board(form, TRect::FromBounds(0, 0, 8, 8));
+  board.Update();
+  a->SetVisible(false);
+  board.Update();
+  EXPECT_EQ(board.Raster().Pixel(1, 1), clWhite);
+}
+
+TEST_F(Board, AControlThatMustBePaintedWholeWidensTheArea) {
+  auto* whole = new Patch(&form, TRect::FromBounds(0, 0, 10, 10), clBlack, true);
+  auto* over = new Patch(&form, TRect::FromBounds(8, 8, 4, 4), clLime);
+  TBoard board(form, TRect::FromBounds(0, 0, 20, 20));
+  board.Update();
+  whole->paints = 0;
+  over->Invalidate();
+  const auto& done = board.Update();
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0], TRect::FromBounds(0, 0, 12, 12));
+  EXPECT_EQ(whole->paints, 1);
+}
+
+}  // namespace
