@@ -1,0 +1,99 @@
+"""Drawing primitives for the circuit sheet: every wire runs along pixel
+centres so that 1-pixel lines come out crisp and end on exact pixels."""
+import html
+
+W_, H_ = 1189, 967
+FONT = 'DejaVu Sans'
+
+
+class Sheet:
+    def __init__(self):
+        self.items = []
+        self.segments = []  # (x0, y0, x1, y1) in pixel coordinates, for checks
+
+    # --- wires -----------------------------------------------------------
+    def wire(self, *pts):
+        """An orthogonal polyline through pixel positions; both end pixels are
+        covered (square caps)."""
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            assert x0 == x1 or y0 == y1, (pts, (x0, y0), (x1, y1))
+            self.segments.append((x0, y0, x1, y1))
+        d = 'M%g %g' % (pts[0][0] + .5, pts[0][1] + .5)
+        for x, y in pts[1:]:
+            d += 'L%g %g' % (x + .5, y + .5)
+        self.items.append('<path d="%s" class="w"/>' % d)
+
+    def dot(self, x, y):
+        self.items.append('<circle cx="%g" cy="%g" r="2" class="f"/>' % (x + .5, y + .5))
+
+    def terminal(self, x, y, r=2.5):
+        self.items.append('<circle cx="%g" cy="%g" r="%g" class="o"/>' % (x + .5, y + .5, r))
+
+    # --- outlines --------------------------------------------------------
+    def box(self, x0, y0, x1, y1, dash=None, width=1):
+        style = ' stroke-dasharray="%s"' % dash if dash else ''
+        sw = ' stroke-width="%g"' % width if width != 1 else ''
+        self.items.append('<rect x="%g" y="%g" width="%g" height="%g" class="o"%s%s/>'
+                          % (x0 + .5, y0 + .5, x1 - x0, y1 - y0, style, sw))
+
+    def line(self, x0, y0, x1, y1, width=1):
+        sw = ' stroke-width="%g"' % width if width != 1 else ''
+        self.items.append('<path d="M%g %gL%g %g" class="o"%s/>' % (x0, y0, x1, y1, sw))
+
+    def poly(self, pts, fill=False, close=True):
+        d = 'M' + 'L'.join('%g %g' % p for p in pts) + ('Z' if close else '')
+        self.items.append('<path d="%s" class="%s"/>' % (d, 'f' if fill else 'o'))
+
+    def circle(self, cx, cy, r, fill=False):
+        self.items.append('<circle cx="%g" cy="%g" r="%g" class="%s"/>' % (cx, cy, r, 'f' if fill else 'o'))
+
+    def arc(self, d):
+        self.items.append('<path d="%s" class="o"/>' % d)
+
+    # --- text ------------------------------------------------------------
+    def text(self, x, y, s, size=10, anchor='start', bold=False):
+        extra = ' font-weight="bold"' if bold else ''
+        self.items.append('<text x="%g" y="%g" font-size="%g" text-anchor="%s"%s>%s</text>'
+                          % (x, y, size, anchor, extra, html.escape(s)))
+
+    # --- symbols ---------------------------------------------------------
+    def resistor_v(self, x, y0, y1, label=None, side='right'):
+        """A resistor across the vertical wire x between rows y0 and y1."""
+        self.box(x - 4, y0, x + 4, y1)
+        if label:
+            tx = x + 7 if side == 'right' else x - 7
+            self.text(tx, (y0 + y1) / 2 + 4, label, 9, 'start' if side == 'right' else 'end')
+
+    def resistor_h(self, x0, x1, y, label=None):
+        self.box(x0, y - 4, x1, y + 4)
+        if label:
+            self.text((x0 + x1) / 2 + .5, y - 6, label, 9, 'middle')
+
+    def capacitor_v(self, x, y, label=None):
+        """Plates across a vertical wire; the wire must stop at y-2 and y+3."""
+        self.line(x - 7, y - 1.5, x + 8, y - 1.5, 1.6)
+        self.line(x - 7, y + 2.5, x + 8, y + 2.5, 1.6)
+        if label:
+            self.text(x + 11, y + 5, label, 9)
+
+    def diode_down(self, x, y, label=None):
+        """Diode on a vertical wire conducting downwards, apex at y+5."""
+        self.poly([(x - 5, y - 4), (x + 6, y - 4), (x + .5, y + 5)], fill=True)
+        self.line(x - 5, y + 5.5, x + 6, y + 5.5, 1.2)
+        if label:
+            self.text(x + 10, y + 4, label, 9)
+
+    def coil_v(self, x, y0, n=3, r=4):
+        """Winding of n half-loops on a vertical wire from y0 downwards."""
+        d = 'M%g %g' % (x + .5, y0)
+        for i in range(n):
+            d += 'a%g %g 0 0 1 0 %g' % (r, r, 2 * r)
+        self.arc(d)
+
+    def svg(self):
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+                '<style>.w{fill:none;stroke:#000;stroke-width:1;stroke-linecap:square;stroke-linejoin:miter}'
+                '.o{fill:none;stroke:#000;stroke-width:1}.f{fill:#000;stroke:none}'
+                'text{font-family:\'%s\';fill:#000}</style>\n'
+                '<rect width="%d" height="%d" fill="#fff"/>\n' % (W_, H_, W_, H_, FONT, W_, H_))
+        return head + '\n'.join(self.items) + '\n</svg>\n'
