@@ -1,7 +1,129 @@
 #include "TKontSymbol.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "Kont.h"
+#include "Rounding.h"
+#include "TCanvas.h"
+
 namespace karvelin {
 
-void TKontSymbol::Paint(TKont&, TCanvas&) {}
+namespace {
+
+// Blade: pivot at (pivot x, 40), 100 design units long.
+constexpr int BladeY = 40;
+constexpr int BladeLength = 100;
+
+// Draws in design units on a contact's canvas: every coordinate is scaled by
+// the contact's own rule, then mirrored about whole-pixel offsets so that a
+// mirrored symbol meets the same pixel grid as an unmirrored one.
+class TDesignPen {
+ public:
+  TDesignPen(const TKont& contact, TCanvas& canvas, bool polar)
+      : FContact(contact), FCanvas(canvas), FPolar(polar) {
+    const int side = contact.Side();
+    FOX = (side & 1) ? contact.Px(polar ? 130 : 140) : 0;
+    // The neutral layout has no upside-down form.
+    FOY = (polar && (side & 2)) ? contact.Px(80) : 0;
+  }
+
+  int X(int x) const { return std::abs(FOX - FContact.Px(x)); }
+  int Y(int y) const { return FPolar ? std::abs(FOY - FContact.Px(y)) : FContact.Px(y); }
+  void MoveTo(int x, int y) { FCanvas.MoveTo(X(x), Y(y)); }
+  void LineTo(int x, int y) { FCanvas.LineTo(X(x), Y(y)); }
+
+ private:
+  const TKont& FContact;
+  TCanvas& FCanvas;
+  bool FPolar;
+  int FOX;
+  int FOY;
+};
+
+// The blade's end in design units, rounded here and again when it is scaled.
+void LineToBladeEnd(TDesignPen& pen, int pivotX, int degrees) {
+  const long double theta = degrees * std::numbers::pi_v<long double> / 180.0L;
+  const int dx = int(RoundToInt(BladeLength * std::cos(theta)));
+  const int dy = int(RoundToInt(BladeLength * std::sin(theta)));
+  pen.LineTo(pivotX + dx, BladeY + dy);
+}
+
+void DrawNeutral(const TKont& contact, TDesignPen& pen) {
+  const int kind = contact.TypeK();
+  const bool front = kind % 3 != 2, back = kind % 3 != 1, kMark = kind / 3 == 1;
+  pen.MoveTo(0, 10);  // common lead, dropping to the pivot
+  pen.LineTo(30, 10);
+  pen.LineTo(30, BladeY);
+  LineToBladeEnd(pen, 30, contact.Degrees());
+  pen.MoveTo(110, 40);
+  if (front) {  // post rising to the lead out to the right edge
+    pen.LineTo(110, 10);
+    pen.LineTo(140, 10);
+    if (kMark) {  // a small triangle in the corner of post and lead
+      pen.MoveTo(110, 25);
+      pen.LineTo(125, 10);
+      pen.LineTo(110, 10);
+    }
+  }
+  pen.MoveTo(110, 80);
+  if (back) pen.LineTo(110, 90);  // stub down to the bottom edge
+}
+
+void DrawPolar(const TKont& contact, TDesignPen& pen) {
+  const int kind = contact.TypeK();
+  const bool front = kind % 3 != 2, back = kind % 3 != 1, kMark = kind / 3 == 1;
+  pen.MoveTo(0, BladeY);  // lead at mid-height to the pivot
+  pen.LineTo(20, BladeY);
+  LineToBladeEnd(pen, 20, contact.Degrees());
+  pen.MoveTo(110, 0);
+  if (front) {  // post down from the top edge, with a cross-bar
+    pen.LineTo(110, 17);
+    pen.MoveTo(105, 10);
+    pen.LineTo(116, 10);
+    if (kMark) {
+      pen.MoveTo(110, 10);
+      pen.LineTo(120, 0);
+    }
+  }
+  pen.MoveTo(110, 80);
+  if (back) {  // post up from the bottom edge
+    pen.LineTo(110, 63);
+    if (kMark) {
+      pen.MoveTo(110, 70);
+      pen.LineTo(120, 80);
+    }
+  }
+}
+
+}  // namespace
+
+void TKontSymbol::Paint(TKont& contact, TCanvas& canvas) {
+  canvas.Brush.Color = clWhite;
+  canvas.Pen.Width = contact.PenWidth();
+  const bool polar = contact.TypeEl() != teNeutral;
+  TDesignPen pen(contact, canvas, polar);
+
+  // Width first, then height: the top-left corner stays where it is.
+  contact.SetWidth(contact.Px(polar ? 130 : 140));
+  contact.SetHeight(contact.Px(polar ? 80 : 90));
+
+  // The contact hides what lies beneath it; a green border says the blade is
+  // between its contacts.
+  canvas.Pen.Color = contact.mov() ? clGreen : clWhite;
+  canvas.Rectangle(0, 0, contact.Width(), contact.Height());
+
+  canvas.Pen.Color = clBlack;
+  if (polar)
+    DrawPolar(contact, pen);
+  else
+    DrawNeutral(contact, pen);
+
+  if (contact.Selected()) {
+    canvas.Brush.Color = clGray;
+    canvas.FrameRect({0, 0, contact.Width(), contact.Height()});
+  }
+}
 
 }  // namespace karvelin
