@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 
 #include "Rounding.h"
@@ -528,10 +528,12 @@ void TForm1::chb_VKClick(TComponent*) {
 
 std::string TForm1::SpeedCaption(double factor, char decimalSeparator) {
   // The general format: at most 15 significant digits, no trailing zeros, no
-  // separator for whole numbers.
+  // separator for whole numbers. Written with a point whatever the process's
+  // locale says (the program sets the user's locale, which printf would
+  // follow), then given the separator we were told.
   char digits[32];
-  std::snprintf(digits, sizeof digits, "%.15g", factor);
-  std::string text = digits;
+  const auto written = std::to_chars(digits, digits + sizeof digits, factor, std::chars_format::general, 15);
+  std::string text(digits, written.ptr);
   for (char& c : text)
     if (c == '.') c = decimalSeparator;
   return "скорость " + text + "x";

@@ -1,0 +1,33 @@
+#include "TScenarioRunner.h"
+
+#include "TEventLog.h"
+#include "THeadlessResources.h"
+#include "TScenarioCommand.h"
+#include "TScenarioContext.h"
+#include "TScenarioScript.h"
+
+namespace karvelin {
+
+TScenarioRunner::TScenarioRunner(TForm1Options options)
+    : TScenarioRunner(THeadlessResources::Build(), std::move(options)) {}
+
+TScenarioRunner::TScenarioRunner(TForm1Resources resources, TForm1Options options)
+    : FForm(std::make_unique<TForm1>(nullptr, FScheduler, std::move(resources), std::move(options))),
+      FCatalog(std::make_unique<TElementCatalog>(*FForm)) {}
+
+TScenarioRunner::~TScenarioRunner() = default;
+
+void TScenarioRunner::Run(const TScenarioScript& script, std::ostream& out) {
+  out << TEventLog::Header << '\n';
+  // Attached only now: the state the window was built in gives no rows.
+  TEventLog log(out, *FForm, FScheduler);
+  FForm->SetChangeObserver(&log);
+  struct TDetach {
+    TForm1& Form;
+    ~TDetach() { Form.SetChangeObserver(nullptr); }
+  } detach{*FForm};
+  TScenarioContext context{FScheduler, *FForm, *FCatalog, out};
+  for (const TScenarioStep& step : script.Steps()) step.Command->Run(step, context);
+}
+
+}  // namespace karvelin

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <ostream>
+
+#include "TElementCatalog.h"
+#include "TScheduler.h"
+#include "Unit1.h"
+
+namespace karvelin {
+
+class TScenarioScript;
+
+// A main window built as the desktop program builds it, at time 0 of its own
+// virtual clock, with nothing evaluated yet; it plays scripts against it.
+class TScenarioRunner {
+ public:
+  explicit TScenarioRunner(TForm1Options options = {});
+  TScenarioRunner(TForm1Resources resources, TForm1Options options);
+  ~TScenarioRunner();
+
+  TScheduler& Scheduler() { return FScheduler; }
+  TForm1& Form() { return *FForm; }
+  const TElementCatalog& Catalog() const { return *FCatalog; }
+
+  // Plays a script checked against this runner's catalog from where the clock
+  // stands: the log's header, then a row for every change and the lines of
+  // the state commands, all to `out`.
+  void Run(const TScenarioScript& script, std::ostream& out);
+
+ private:
+  TScheduler FScheduler;
+  std::unique_ptr<TForm1> FForm;
+  std::unique_ptr<TElementCatalog> FCatalog;
+};
+
+}  // namespace karvelin

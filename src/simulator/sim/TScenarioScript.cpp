@@ -1,0 +1,81 @@
+#include "TScenarioScript.h"
+
+#include "TScenarioCommand.h"
+
+namespace karvelin {
+
+namespace {
+
+// Words are separated by blanks; a line ending of CR LF leaves a CR, which
+// counts as a blank.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (true) {
+    i = line.find_first_not_of(" \t\r\v\f", i);
+    if (i == std::string_view::npos) break;
+    const std::size_t end = line.find_first_of(" \t\r\v\f", i);
+    words.push_back(line.substr(i, end - i));
+    if (end == std::string_view::npos) break;
+    i = end;
+  }
+  return words;
+}
+
+std::string CommandList() {
+  std::string list;
+  for (const TScenarioCommand& c : TScenarioCommand::Table()) {
+    if (!list.empty()) list += ", ";
+    list += c.Name;
+  }
+  return list;
+}
+
+}  // namespace
+
+bool TScenarioScript::Parse(std::string_view text, const TElementCatalog& catalog) {
+  FSteps.clear();
+  FError.reset();
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+      line = line.substr(0, hash);
+    const std::vector<std::string_view> words = Words(line);
+    if (words.empty()) continue;
+
+    const TScenarioCommand* command = TScenarioCommand::Find(words[0]);
+    if (!command) {
+      FError = TScenarioError{lineNumber, "unknown command " + TScenarioCommand::Quoted(words[0]) +
+                                              " (commands: " + CommandList() + ")"};
+      return false;
+    }
+    if (words.size() - 1 != command->ArgCount) {
+      FError = TScenarioError{lineNumber, std::string(words.size() - 1 < command->ArgCount
+                                                          ? "missing argument"
+                                                          : "too many arguments") +
+                                              ", usage: " + std::string(command->Usage)};
+      return false;
+    }
+    TScenarioStep step;
+    step.Line = lineNumber;
+    step.Command = command;
+    if (command->Parse) {
+      std::string problem =
+          command->Parse(std::span<const std::string_view>(words).subspan(1), catalog, step);
+      if (!problem.empty()) {
+        FError = TScenarioError{lineNumber, std::move(problem)};
+        return false;
+      }
+    }
+    FSteps.push_back(std::move(step));
+  }
+  return true;
+}
+
+}  // namespace karvelin

@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "TScenarioStep.h"
+
+namespace karvelin {
+
+class TElementCatalog;
+
+struct TScenarioError {
+  int Line = 0;  // 1-based; 0 when the problem is not on a line
+  std::string Message;
+};
+
+// A scenario script: one command a line, `#` starts a comment, blank lines
+// are ignored. The whole text is checked before anything runs; the first bad
+// line is the error.
+class TScenarioScript {
+ public:
+  // Checks the text against the elements of a window; the steps then refer
+  // to that window's elements. Returns false and sets Error() on a bad line.
+  bool Parse(std::string_view text, const TElementCatalog& catalog);
+
+  const std::vector<TScenarioStep>& Steps() const { return FSteps; }
+  const std::optional<TScenarioError>& Error() const { return FError; }
+
+ private:
+  std::vector<TScenarioStep> FSteps;
+  std::optional<TScenarioError> FError;
+};
+
+}  // namespace karvelin
