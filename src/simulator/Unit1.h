@@ -29,7 +29,7 @@ struct TForm1Resources {
   std::vector<TMaskedImage> SwitchImages;  // il_sk, 3 x (86 x 53)
   std::vector<TMaskedImage> SwitchBlades;  // il_sk2, 2 x (30 x 19)
   std::vector<TMaskedImage> Button;        // il_bt, 2 x (80 x 45)
-  std::vector<TBitmap> LampFrames;         // the lamp's 4 frames, 21 x 20
+  std::vector<TMaskedImage> LampFrames;    // the lamp's 4 frames, 21 x 20
 };
 
 // What the window takes from its surroundings.

@@ -1,18 +1,19 @@
 #pragma once
 #include <vector>
 
-#include "TBitmap.h"
+#include "TMaskedImage.h"
 #include "TGraphicControl.h"
 
 namespace karvelin {
 
-// Shows one frame of a multi-frame image, chosen by its frame index. It never
-// animates by itself.
+// Shows one frame of a multi-frame image, chosen by its frame index; the
+// frame's transparent pixels let what lies beneath show. It never animates by
+// itself.
 class TGifAnimator : public TGraphicControl {
  public:
   explicit TGifAnimator(TComponent* owner) : TGraphicControl(owner) {}
 
-  void SetFrames(std::vector<TBitmap> frames) {
+  void SetFrames(std::vector<TMaskedImage> frames) {
     FFrames = std::move(frames);
     Invalidate();
   }
@@ -30,7 +31,7 @@ class TGifAnimator : public TGraphicControl {
   void Paint() override;
 
  private:
-  std::vector<TBitmap> FFrames;
+  std::vector<TMaskedImage> FFrames;
   int FFrameIndex = 0;
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+#include "TPoint.h"
+
+namespace karvelin {
+
+class TBoard;
+
+// Shows a board's raster. Areas the board marks dirty are repainted in the
+// next paint cycle (Qt merges them); a paint recomposes only those areas.
+// Presses of the left button are handed on as clicks in raster coordinates.
+class TBoardView : public QWidget {
+ public:
+  TBoardView(TBoard& board, QWidget* parent = nullptr);
+  ~TBoardView() override;
+
+  std::function<void(TPoint rasterPoint)> OnClick;
+  // Frames painted so far (for measurements).
+  long long Paints() const { return FPaints; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  TBoard& FBoard;
+  long long FPaints = 0;
+};
+
+}  // namespace karvelin

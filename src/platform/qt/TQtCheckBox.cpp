@@ -1,0 +1,32 @@
+#include "TQtCheckBox.h"
+
+#include "TCheckBox.h"
+
+namespace karvelin {
+
+TQtCheckBox::TQtCheckBox(TCheckBox& model, std::function<void()> beforeInput, QWidget* parent)
+    : QCheckBox(QString::fromStdString(model.Caption()), parent),
+      FModel(model),
+      FBeforeInput(std::move(beforeInput)) {
+  setObjectName(QString::fromStdString(model.Name()));
+  setGeometry(model.Left(), model.Top(), model.Width(), model.Height());
+  if (model.Color() == 0xFFFFFF) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+  }
+  Refresh();
+  connect(this, &QCheckBox::clicked, this, [this](bool checked) {
+    if (FBeforeInput) FBeforeInput();
+    FModel.SetChecked(checked);
+    Refresh();
+  });
+}
+
+void TQtCheckBox::Refresh() {
+  if (isChecked() != FModel.Checked()) setChecked(FModel.Checked());
+  setVisible(FModel.Visible());
+}
+
+}  // namespace karvelin

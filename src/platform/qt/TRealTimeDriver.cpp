@@ -1,0 +1,59 @@
+#include "TRealTimeDriver.h"
+
+#include <algorithm>
+
+#include "TScheduler.h"
+
+namespace karvelin {
+
+TRealTimeDriver::TRealTimeDriver(TScheduler& scheduler, QObject* parent)
+    : QObject(parent), FScheduler(scheduler) {
+  FWake.setSingleShot(true);
+  FWake.setTimerType(Qt::PreciseTimer);
+  connect(&FWake, &QTimer::timeout, this, [this] {
+    ++FWakeUps;
+    Sync();
+    Reschedule();
+  });
+}
+
+TRealTimeDriver::~TRealTimeDriver() { FScheduler.SetOnScheduleChanged(nullptr); }
+
+void TRealTimeDriver::Start() {
+  FClock.start();
+  FScheduler.SetOnScheduleChanged([this] { ScheduleChanged(); });
+  Reschedule();
+}
+
+void TRealTimeDriver::Sync() {
+  if (!FClock.isValid() || FRunning) return;
+  FRunning = true;
+  FScheduler.AdvanceTo(FClock.elapsed());
+  FRunning = false;
+}
+
+void TRealTimeDriver::ScheduleChanged() {
+  // Timers are armed and disarmed many times inside one tick: move the
+  // wake-up once, after the event being handled.
+  if (FReschedulePosted) return;
+  FReschedulePosted = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        FReschedulePosted = false;
+        Reschedule();
+      },
+      Qt::QueuedConnection);
+}
+
+void TRealTimeDriver::Reschedule() {
+  const auto due = FScheduler.NextDue();
+  if (!due) {
+    FWake.stop();
+    return;
+  }
+  const std::int64_t wait = std::max<std::int64_t>(0, *due - FClock.elapsed());
+  FWake.start(int(std::min<std::int64_t>(wait, 24LL * 3600 * 1000)));
+}
+
+}  // namespace karvelin
