@@ -180,10 +180,6 @@ def lamp(frame):
                 img[y][x] = (40, 40, 40)
     for x in (0, 1, 19, 20):
         img[10][x] = BLACK
-    if frame == 0:
-        # the unlit lamp's cross, as lamps are drawn on a sheet
-        for i in range(-4, 5):
-            img[round(cy + i * .7)][cx + i] = (120, 120, 120)
     return img
 
 

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Files built into the program by EmbedBytes.cmake.
+namespace karvelin::assets::embedded {
+
+extern const std::uint8_t CircuitPng[];
+extern const std::size_t CircuitPngSize;
+extern const std::uint8_t LampGif[];
+extern const std::size_t LampGifSize;
+
+}  // namespace karvelin::assets::embedded

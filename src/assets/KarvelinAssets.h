@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "TBitmap.h"
+#include "TMaskedImage.h"
+
+// The pictures built into the program: the circuit sheet, the image lists
+// and the panel lamp.
+namespace karvelin::assets {
+
+constexpr int CircuitWidth = 1189;
+constexpr int CircuitHeight = 967;
+
+// The circuit sheet, 16 greys, decoded once on first use.
+const TBitmap& CircuitPicture();
+
+std::vector<TMaskedImage> DvigImages();         // il_Dvig: 5 x (27 x 39), knife from right to left
+std::vector<TMaskedImage> SwitchImages();       // il_sk: 3 x (86 x 53), middle, plus, minus
+std::vector<TMaskedImage> SwitchBladeImages();  // il_sk2: 2 x (30 x 19), falling, rising
+std::vector<TMaskedImage> ButtonImages();       // il_bt: 2 x (80 x 45), released, pressed
+
+// The lamp GIF: 21 x 20, frames 0 unlit, 1 green, 2 yellow, 3 red.
+std::span<const std::uint8_t> LampGif();
+
+}  // namespace karvelin::assets
