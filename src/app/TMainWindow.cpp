@@ -82,6 +82,8 @@ TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3
 
 TMainWindow::~TMainWindow() {
   qApp->removeEventFilter(this);
+  // The widgets go before the board they show.
+  delete takeWidget();
   FForm.SetChangeObserver(nullptr);
   FForm.Label1->SetTextRenderer(nullptr);
 }

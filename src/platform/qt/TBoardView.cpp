@@ -28,9 +28,9 @@ void TBoardView::paintEvent(QPaintEvent* event) {
 }
 
 void TBoardView::mousePressEvent(QMouseEvent* event) {
+  event->accept();
   if (event->button() == Qt::LeftButton && OnClick)
     OnClick({int(event->position().x()), int(event->position().y())});
-  QWidget::mousePressEvent(event);
 }
 
 }  // namespace karvelin

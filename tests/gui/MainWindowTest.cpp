@@ -1,0 +1,125 @@
+// The main window on the screen: geometry, scrolling, real widgets driving the
+// circuit, clicks on the board. Time is stepped by hand, not by the clock.
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QtTest>
+
+#include "TBoardView.h"
+#include "TBuiltInResources.h"
+#include "TMainWindow.h"
+#include "TRealTimeDriver.h"
+#include "TScheduler.h"
+#include "Unit1.h"
+
+using namespace karvelin;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+  struct Fixture {
+    TScheduler scheduler;
+    TRealTimeDriver driver{scheduler};  // never started: the test steps the clock
+    TForm1 form{nullptr, scheduler, TBuiltInResources::Load()};
+    TMainWindow window{form, driver};
+    Fixture() {
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    void Run(int ms) {
+      for (int t = 0; t < ms; t += 50) {
+        scheduler.AdvanceBy(50);
+        QCoreApplication::processEvents();
+      }
+    }
+    template <class W>
+    W* Widget(const char* name) {
+      return window.Content().findChild<W*>(name);
+    }
+    void ClickBoard(int windowX, int windowY) {
+      const QPoint p = TMainWindow::ToContent(windowX, windowY);
+      QTest::mouseClick(&window.Board(), Qt::LeftButton, {}, p);
+    }
+  };
+
+ private slots:
+  void geometryAndInitialScroll() {
+    Fixture f;
+    QCOMPARE(f.window.windowTitle(), QString("Karvelin"));
+    QCOMPARE(f.window.size(), QSize(TMainWindow::ClientWidth, TMainWindow::ClientHeight));
+    QCOMPARE(f.window.Content().size(), QSize(1189, 967));
+    QCOMPARE(f.window.verticalScrollBar()->value(), 319);
+    QCOMPARE(f.window.horizontalScrollBar()->value(), 0);
+    // Controls sit at their layout places, moved down by the scroll offset.
+    QCOMPARE(f.Widget<QCheckBox>("chb_SP")->pos(), QPoint(48, -303 + 319));
+    QCOMPARE(f.Widget<QWidget>("rg_sk")->geometry(), QRect(16, 25 + 319, 137, 41));
+    QCOMPARE(f.Widget<QSlider>("tb_speed")->value(), 5);
+    QVERIFY(f.Widget<QCheckBox>("chb_bdr")->isChecked());
+    // Hidden check boxes are models only.
+    QVERIFY(!f.Widget<QCheckBox>("sk_p"));
+  }
+
+  void clicksOnWidgetsThrowThePoint() {
+    Fixture f;
+    f.Run(3000);
+    QCOMPARE(f.form.L_G->FrameIndex(), 1);
+    for (const char* name : {"chb_SP", "chb_sp2", "chb_z", "chb_z2"})
+      QTest::mouseClick(f.Widget<QCheckBox>(name), Qt::LeftButton);
+    QVERIFY(f.form.chb_SP->Checked() && f.form.chb_z2->Checked());
+    f.Run(500);
+    // "-" of the point switch.
+    QTest::mouseClick(f.Widget<QRadioButton>("rg_sk_2"), Qt::LeftButton);
+    QCOMPARE(f.form.rg_sk->ItemIndex(), 2);
+    QVERIFY(f.form.sk_m->Checked());
+    QCOMPARE(f.form.im_sk->ImageIndex(), 2);
+    f.Run(10000);
+    QCOMPARE(f.form.L_Y->FrameIndex(), 2);
+    QCOMPARE(f.form.L_G->FrameIndex(), 0);
+    QCOMPARE(f.form.MK->Bsost(), true);
+    QCOMPARE(f.form.DV_1->ImageIndex(), 4);
+  }
+
+  void speedSliderRetimesTheCircuit() {
+    Fixture f;
+    f.Widget<QSlider>("tb_speed")->setValue(10);
+    QCOMPARE(f.form.tb_speed->Position(), 10);
+    QCOMPARE(f.form.Timer1->Interval(), 50u);
+    QCOMPARE(f.form.NPS->NeutralTimer()->Interval(), 27u);
+  }
+
+  void clicksOnTheBoardSelect() {
+    Fixture f;
+    f.Run(200);
+    // A relay: its centre.
+    f.ClickBoard(587 + 24, -94 + 16);
+    QVERIFY(f.form.NPS->Selected());
+    // A contact frames itself and unframes the relay.
+    f.ClickBoard(587 + 20, 313 + 20);
+    QVERIFY(f.form.NPS_K3->Selected());
+    QVERIFY(!f.form.NPS->Selected());
+    // The bare picture unframes all.
+    f.ClickBoard(700, 200);
+    QVERIFY(!f.form.NPS_K3->Selected());
+    // A hidden relay takes no click: the click lands on what lies beneath.
+    f.ClickBoard(992 + 10, 377 + 10);
+    QVERIFY(!f.form.Dvigatel->Selected());
+  }
+
+  void boardShowsTheLampsAndLimeCoils() {
+    Fixture f;
+    f.Run(3000);
+    f.window.Board().repaint();
+    const QImage shot = f.window.Board().grab().toImage();
+    // The green lamp's centre and the coil of PK (lime while energised).
+    const QPoint lamp = TMainWindow::ToContent(129 + 10, 82 + 10);
+    const QColor g = shot.pixelColor(lamp);
+    QVERIFY2(g.green() > 150 && g.red() < 120, qPrintable(g.name()));
+    const QPoint coil = TMainWindow::ToContent(246 + 23, 493 + 15);
+    QCOMPARE(shot.pixelColor(coil), QColor(0, 255, 0));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
