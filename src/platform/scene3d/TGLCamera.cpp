@@ -57,9 +57,9 @@ TMatrix4 TGLCamera::ViewMatrix() const {
 TMatrix4 TGLCamera::ProjectionMatrix(int width, int height) const {
   const double w = std::max(width, 1);
   const double h = std::max(height, 1);
-  const double halfLong = cNearPlane * 18.0 / FFocalLength;
-  const double halfW = w >= h ? halfLong : halfLong * w / h;
-  const double halfH = w >= h ? halfLong * h / w : halfLong;
+  const double halfShort = cNearPlane * cFrameHalfHeight / FFocalLength;
+  const double halfW = w >= h ? halfShort * w / h : halfShort;
+  const double halfH = w >= h ? halfShort : halfShort * h / w;
   return TMatrix4::Frustum(-halfW, halfW, -halfH, halfH, cNearPlane, cNearPlane + FDepthOfView);
 }
 

@@ -7,10 +7,10 @@ namespace karvelin {
 // A perspective camera. With a target object it looks at the target's position,
 // with its up vector as the screen's up; without one it looks along its direction.
 //
-// The focal length is that of a lens on 35 mm film: the longer side of the
-// viewport spans the 36 mm of the frame, so tan(half the field of view across
-// that side) = 18 / FocalLength. DepthOfView is the distance from the near
-// plane to the far one.
+// The focal length is that of a lens on 35 mm film: the shorter side of the
+// viewport spans the 24 mm of the frame's height, so tan(half the field of view
+// across that side) = 12 / FocalLength. DepthOfView is the distance from the
+// near plane to the far one.
 class TGLCamera : public TGLBaseSceneObject {
  public:
   using TGLBaseSceneObject::TGLBaseSceneObject;
@@ -18,6 +18,7 @@ class TGLCamera : public TGLBaseSceneObject {
   // The pitch limit of MoveAroundTarget, in radians from the up direction.
   static constexpr double cPoleMargin = 0.025;
   static constexpr double cNearPlane = 1.0;
+  static constexpr double cFrameHalfHeight = 12.0;  // mm
 
   TGLBaseSceneObject* TargetObject() const { return FTarget; }
   void SetTargetObject(TGLBaseSceneObject* target) { FTarget = target; }

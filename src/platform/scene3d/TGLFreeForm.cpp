@@ -1,6 +1,7 @@
 #include "TGLFreeForm.h"
 
 #include <assimp/Importer.hpp>
+#include <assimp/config.h>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
@@ -22,6 +23,7 @@ namespace {
 
 // The first chunk of every 3DS file is the main chunk, id 0x4D4D.
 constexpr unsigned char c3dsMagic[2] = {0x4D, 0x4D};
+constexpr float cCreaseAngle = 40.0f;  // degrees
 
 std::string LowerExtension(const std::string& fileName) {
   std::string ext = std::filesystem::path(fileName).extension().string();
@@ -94,9 +96,12 @@ void TGLFreeForm::LoadFromFile(const std::string& fileName) {
     throw EGLLoadError(fileName, "not a 3DS file");
   }
 
+  // Normals are worked out afresh: faces meeting at less than the crease angle
+  // are shaded smooth (a shaft), sharper edges stay sharp (a box).
+  importer.SetPropertyFloat(AI_CONFIG_PP_GSN_MAX_SMOOTHING_ANGLE, cCreaseAngle);
   const unsigned flags = aiProcess_Triangulate | aiProcess_PreTransformVertices |
-                         aiProcess_GenNormals | aiProcess_SortByPType |
-                         aiProcess_ValidateDataStructure;
+                         aiProcess_ForceGenNormals | aiProcess_GenSmoothNormals |
+                         aiProcess_SortByPType | aiProcess_ValidateDataStructure;
   const aiScene* scene = nullptr;
   try {
     scene = importer.ReadFileFromMemory(data.data(), data.size(), flags, ext.c_str());
