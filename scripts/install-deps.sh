@@ -13,7 +13,7 @@ PACKAGES=(
   # 3D model files
   libassimp-dev
   # pictures: SVG rasteriser for the circuit sheet, PNG I/O
-  librsvg2-bin libpng-dev zlib1g-dev
+  librsvg2-bin libpng-dev zlib1g-dev libfreetype-dev
   # fonts with Cyrillic, used by the circuit sheet and the controls
   fonts-dejavu-core
   # tests and benchmarks

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "TBoard.h"
-#include "TQtTextRenderer.h"
+#include "TFreeTypeTextRenderer.h"
 #include "TWidgetRefresher.h"
 
 namespace karvelin {
@@ -39,7 +39,7 @@ class TMainWindow : public QScrollArea {
  private:
   TForm1& FForm;
   TRealTimeDriver& FDriver;
-  TQtTextRenderer FText;
+  TFreeTypeTextRenderer FText;
   std::unique_ptr<TBoard> FBoard;
   TWidgetRefresher FRefresher;
   QWidget* FContent = nullptr;

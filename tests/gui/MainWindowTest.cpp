@@ -118,6 +118,13 @@ class MainWindowTest : public QObject {
     QVERIFY2(g.green() > 150 && g.red() < 120, qPrintable(g.name()));
     const QPoint coil = TMainWindow::ToContent(246 + 23, 493 + 15);
     QCOMPARE(shot.pixelColor(coil), QColor(0, 255, 0));
+    // The speed label's text is drawn on its white background.
+    const QRect label(TMainWindow::ToContent(960, -263), QSize(f.form.Label1->Width(), f.form.Label1->Height()));
+    QVERIFY(label.width() > 60);
+    int dark = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+      for (int x = label.left(); x <= label.right(); ++x) dark += shot.pixelColor(x, y).value() < 100;
+    QVERIFY2(dark > 40, qPrintable(QString::number(dark)));
   }
 };
 
