@@ -121,7 +121,7 @@ def switch(position):
         b.append(ring(x, y))
     b.append(W((45, 17), (72, 17), (72, 52)))
     b.append(W((45, 30), (60, 30), (60, 52)))
-    b += [txt(16, 24, '41'), txt(16, 49, '21'), txt(48, 9, '42'), txt(36, 27, '43', 8, 'end'),
+    b += [txt(16, 24, '41'), txt(16, 49, '21'), txt(48, 9, '42'), txt(46, 26, '43'),
           txt(46, 40, '22'), txt(48, 50, '23')]
     top = (42, 17) if position == 1 else (42, 5)
     bottom = (42, 30) if position == 2 else (42, 42)
