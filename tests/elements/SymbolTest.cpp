@@ -3,6 +3,9 @@
 // element's corner and whose clip is its area.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,24 @@
 #include "TTimer.h"
 
 using namespace karvelin;
+
+// Every allocation of the program is counted, to show that painting makes none.
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  ++gAllocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+// GCC takes the free() below for a mismatch with the operator new it sees
+// inlined; the pair above and below is matched.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -504,6 +525,45 @@ TEST(ContactSymbol, MirroredSymbolIsTheExactMirrorImage) {
       }
     }
   }
+}
+
+// A paint allocates nothing: the canvas keeps its fill stack, and the
+// symbols build no strings or lists while drawing.
+TEST(SymbolPaint, AllocatesNothing) {
+  SymbolHost host;
+  std::vector<TGraphicControl*> elements;
+  for (int kind = 0; kind <= 25; ++kind) {
+    for (bool lit : {false, true}) {
+      auto& r = host.Add<TRel>();
+      r.SetReleType(std::uint8_t(kind));
+      r.SetSizeMulti(kind % 2 ? 40 : 100);
+      r.SetPenWidth(std::uint8_t(1 + kind % 3));
+      r.SetBsost(lit);
+      r.SetSelected(kind % 4 == 0);
+      elements.push_back(&r);
+    }
+  }
+  for (int layout = 0; layout < 2; ++layout)
+    for (int side = 0; side < 4; ++side)
+      for (int kind = 0; kind < 6; ++kind) {
+        auto& k = host.Add<TKont>();
+        k.SetTypeEl(TTypeElement(layout));
+        k.SetSide(TSide(side));
+        k.SetTypeK(TTypeKontakt(kind));
+        k.SetSizeMulti(side % 2 ? 40 : 250);
+        k.SetDegrees(std::int8_t(layout ? -15 + 2 * kind : 26 - 2 * kind));
+        k.SetSelected(kind == 0);
+        elements.push_back(&k);
+      }
+  for (TGraphicControl* e : elements) host.Paint(*e);  // sizes settle
+
+  const long before = gAllocations;
+  for (TGraphicControl* e : elements) {
+    host.canvas.SetOrigin(e->Left(), e->Top());
+    host.canvas.SetClip(e->BoundsRect());
+    e->PaintTo(host.canvas);
+  }
+  EXPECT_EQ(gAllocations - before, 0);
 }
 
 }  // namespace
