@@ -354,6 +354,35 @@ TEST(RelaySymbol, SizeFollowsKindAndScale) {
   }
 }
 
+// An element that records every size it is given.
+template <class T>
+class TSizeRecorder : public T {
+ public:
+  using T::T;
+  std::vector<TPoint> Sizes;
+
+ protected:
+  void BoundsChanged() override { Sizes.push_back({this->Width(), this->Height()}); }
+};
+
+// The paint sets the width first, then the height, keeping the top-left corner.
+TEST(SymbolSize, WidthFirstThenHeight) {
+  SymbolHost host;
+  auto& relay = host.Add<TSizeRecorder<TRel>>();
+  auto& contact = host.Add<TSizeRecorder<TKont>>();
+  relay.Sizes.clear();
+  contact.Sizes.clear();
+  relay.SetSizeMulti(40);
+  contact.SetSizeMulti(40);
+  contact.SetTypeEl(tePolar);
+  host.Paint(relay);
+  host.Paint(contact);
+  EXPECT_EQ(relay.Sizes, (std::vector<TPoint>{{48, 80}, {48, 32}}));
+  EXPECT_EQ(contact.Sizes, (std::vector<TPoint>{{52, 90}, {52, 32}}));
+  EXPECT_EQ(relay.BoundsRect().Left, kLeft);
+  EXPECT_EQ(contact.BoundsRect().Top, kTop);
+}
+
 // ---- contact -----------------------------------------------------------------
 
 struct ContactCase {
