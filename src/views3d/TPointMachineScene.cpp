@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "LoadInOrder.h"
+
 namespace karvelin {
 
 namespace {
@@ -82,21 +84,13 @@ TGLFreeForm& TPointMachineScene::AddMesh(const char* name, const TVector3& posit
 }
 
 std::optional<EGLLoadError> TPointMachineScene::LoadMeshes(const std::string& folder) {
-  const std::pair<TGLFreeForm*, const char*> order[] = {
+  const TMeshFile order[] = {
       {Fm_Dvig, "Dvig.3ds"},     {Fm_kont_l, "kont_dv.3ds"}, {Fm_kont_r, "kont_dv.3ds"},
       {FM_os1, "os1.3ds"},       {FM_os2, "os2.3ds"},        {FM_os3, "os3.3ds"},
       {Fm_rogl, "rog_l.3ds"},    {Fm_rogr, "rog_l.3ds"},     {Fshiber, "shiber.3ds"},
       {Fm_ap1, "ap.3ds"},        {Fm_ap2, "ap.3ds"},         {Fm_krug, "krug.3ds"},
   };
-  std::optional<EGLLoadError> error;
-  for (const auto& [mesh, file] : order) {
-    try {
-      mesh->LoadFromFile((std::filesystem::path(folder) / "Dvig" / file).string());
-    } catch (const EGLLoadError& e) {
-      error = e;
-      break;
-    }
-  }
+  std::optional<EGLLoadError> error = LoadInOrder(order, std::filesystem::path(folder) / "Dvig");
   Changed();
   return error;
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "LoadInOrder.h"
+
 namespace karvelin {
 
 TRelayModelScene::TRelayModelScene() {
@@ -39,19 +41,11 @@ TGLFreeForm& TRelayModelScene::AddMesh(const char* name, const TVector3& positio
 
 std::optional<EGLLoadError> TRelayModelScene::LoadMeshes(const std::string& folder) {
   const std::filesystem::path rele = std::filesystem::path(folder) / "Rele";
-  const std::pair<TGLFreeForm*, const char*> order[] = {
+  const TMeshFile order[] = {
       {FRele, "rel.3ds"},     {Fkont, "kont.3ds"},      {Fkont2, "kont.3ds"},
       {Fpalka, "palka.3ds"},  {Fyakor, "yakor1.3ds"},   {Fyakor2, "yakor2.3ds"},
   };
-  std::optional<EGLLoadError> error;
-  for (const auto& [mesh, file] : order) {
-    try {
-      mesh->LoadFromFile((rele / file).string());
-    } catch (const EGLLoadError& e) {
-      error = e;
-      break;
-    }
-  }
+  std::optional<EGLLoadError> error = LoadInOrder(order, rele);
   if (!error) FMaterials.SetTexturePaths((rele / "lib1.mat").string());
   Changed();
   return error;

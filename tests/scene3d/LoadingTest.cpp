@@ -94,7 +94,9 @@ TEST(Generated, EveryPartHasMaterialsOfItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Files, GeneratedFile, testing::ValuesIn(AllGenerated()),
                          [](const testing::TestParamInfo<TGenerated>& p) {
                            std::string name = p.param.Folder + "_" + p.param.Model.FileName;
-                           for (char& c : name) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
                            return name;
                          });
 
