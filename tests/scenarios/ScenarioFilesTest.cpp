@@ -1,0 +1,205 @@
+// The scenario runner as its users run it: every script here must give
+// exactly the log beside it, and bad scripts and command lines must stop it
+// with exit status 2, one line on standard error and nothing on standard
+// output.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TResult {
+  int Status = -1;
+  std::string Out, Err;
+};
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A scratch folder of this test program's own, removed at exit.
+fs::path Scratch() {
+  struct TScratch {
+    fs::path Dir;
+    TScratch() {
+      std::string pattern = (fs::temp_directory_path() / "karvelin-sim-test.XXXXXX").string();
+      if (mkdtemp(pattern.data())) Dir = pattern;
+    }
+    ~TScratch() {
+      std::error_code ignored;
+      if (!Dir.empty()) fs::remove_all(Dir, ignored);
+    }
+  };
+  static const TScratch scratch;
+  return scratch.Dir;
+}
+
+// Runs karvelin-sim with these arguments under LC_ALL=C, standard input
+// from `input` when it is given.
+TResult RunSim(const std::vector<std::string>& args, const std::string* input = nullptr) {
+  const fs::path out = Scratch() / "out", err = Scratch() / "err", in = Scratch() / "in";
+  if (input) std::ofstream(in, std::ios::binary) << *input;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input ? in.c_str() : "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+  std::vector<std::string> argStrings = {KARVELIN_SIM};
+  argStrings.insert(argStrings.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : argStrings) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envStrings = {"LC_ALL=C"};
+  for (char** e = environ; *e; ++e)
+    if (std::string_view(*e).substr(0, 7) != "LC_ALL=") envStrings.emplace_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : envStrings) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  TResult r;
+  pid_t pid;
+  if (posix_spawn(&pid, KARVELIN_SIM, &actions, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  r.Out = ReadFile(out);
+  r.Err = ReadFile(err);
+  return r;
+}
+
+std::vector<std::string> Scripts() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(KARVELIN_SCENARIOS))
+    if (e.path().extension() == ".txt") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The first line where two logs part, for a readable failure.
+std::string FirstDifference(const std::string& got, const std::string& expected) {
+  std::istringstream a(got), b(expected);
+  std::string x, y;
+  for (int line = 1;; ++line) {
+    const bool moreA = bool(std::getline(a, x)), moreB = bool(std::getline(b, y));
+    if (!moreA && !moreB) return "the logs differ only in their line ends";
+    if (x != y || moreA != moreB)
+      return "line " + std::to_string(line) + ": got '" + (moreA ? x : "<end>") + "', expected '" +
+             (moreB ? y : "<end>") + "'";
+  }
+}
+
+class Scenario : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Scenario, GivesExactlyItsLog) {
+  const fs::path script = fs::path(KARVELIN_SCENARIOS) / (GetParam() + ".txt");
+  const std::string expected = ReadFile(fs::path(KARVELIN_SCENARIOS) / (GetParam() + ".csv"));
+  ASSERT_FALSE(expected.empty()) << "no log beside " << script;
+  const TResult r = RunSim({script.string()});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Err, "");
+  EXPECT_TRUE(r.Out == expected) << FirstDifference(r.Out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Scenario, ::testing::ValuesIn(Scripts()),
+                         [](const auto& p) { return p.param; });
+
+TEST(ScenarioInput, StandardInputGivesTheSameLogAsTheFile) {
+  const fs::path script = fs::path(KARVELIN_SCENARIOS) / "startup.txt";
+  const std::string text = ReadFile(script);
+  const TResult fromFile = RunSim({script.string()});
+  const TResult fromStdin = RunSim({"-"}, &text);
+  EXPECT_EQ(fromStdin.Status, 0);
+  EXPECT_EQ(fromStdin.Out, fromFile.Out);
+}
+
+// A bad script: the message names the line and the problem.
+struct TBadScript {
+  const char* Name;
+  const char* Text;
+  const char* Message;  // after "FILE:"
+};
+
+const TBadScript kBadScripts[] = {
+    {"UnknownCommand", "wait 10\n\nthrow NPS\n",
+     "3: unknown command 'throw' (commands: wait, set, select, speed, click, state)"},
+    {"UnknownElement", "# comment\nset chb_XY on\n", "2: unknown element 'chb_XY'"},
+    {"NameInOtherCase", "set chb_pu2 on\n", "1: unknown element 'chb_pu2' (did you mean 'CHb_PU2'?)"},
+    {"WrongKindForSet", "set NPS on\n", "1: 'NPS' is a relay, not a check box"},
+    {"WrongKindForSelect", "select chb_SP 1\n", "1: 'chb_SP' is a check box, not a radio group"},
+    {"WrongKindForClick", "click L_G\n",
+     "1: 'L_G' is a lamp, not a relay, contact, indicator picture or im_ch"},
+    {"OnOrOff", "set chb_SP yes\n", "1: expected on or off, got 'yes'"},
+    {"ItemOutOfRange", "select rg_sk 3\n", "1: item of rg_sk 3 out of range (0..2)"},
+    {"ItemNotANumber", "select RG_U one\n", "1: item of RG_U must be a whole number 0..4, got 'one'"},
+    {"SpeedOutOfRange", "speed 26\n", "1: speed position 26 out of range (0..25)"},
+    {"SpeedNegative", "speed -1\n", "1: speed position must be a whole number 0..25, got '-1'"},
+    {"WaitNegative", "wait -5\n", "1: wait needs a whole number of milliseconds >= 0, got '-5'"},
+    {"WaitFraction", "wait 1.5\n", "1: wait needs a whole number of milliseconds >= 0, got '1.5'"},
+    {"WaitTooLong", "wait 1000000000001\n",
+     "1: wait of 1000000000001 ms is too long (at most 1000000000000)"},
+    {"MissingArgument", "wait\n", "1: missing argument, usage: wait MS"},
+    {"TooManyArguments", "state now\n", "1: too many arguments, usage: state"},
+    {"BadLineAfterGoodOnes", "wait 100\nstate\nspeed 5\nselect rg_sk\n",
+     "4: missing argument, usage: select NAME INDEX"},
+};
+
+class BadScript : public ::testing::TestWithParam<TBadScript> {};
+
+TEST_P(BadScript, StopsBeforeRunningWithItsLineNumber) {
+  const fs::path script = Scratch() / (std::string(GetParam().Name) + ".txt");
+  std::ofstream(script, std::ios::binary) << GetParam().Text;
+  const TResult r = RunSim({script.string()});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Out, "");
+  EXPECT_EQ(r.Err, script.string() + ":" + GetParam().Message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BadScript, ::testing::ValuesIn(kBadScripts),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(BadInvocation, ScriptFromStandardInputIsNamedSo) {
+  const std::string text = "state\nwait soon\n";
+  const TResult r = RunSim({"-"}, &text);
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Out, "");
+  EXPECT_EQ(r.Err, "<stdin>:2: wait needs a whole number of milliseconds >= 0, got 'soon'\n");
+}
+
+TEST(BadInvocation, MissingOrUnreadableScriptsAndWrongArgumentCounts) {
+  const std::string missing = (Scratch() / "no-such-script.txt").string();
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{missing}, "karvelin-sim: cannot read '" + missing + "': No such file or directory\n"},
+      {{Scratch().string()}, "karvelin-sim: cannot read '" + Scratch().string() + "': Is a directory\n"},
+      {{}, "usage: karvelin-sim SCRIPT   (SCRIPT may be - for standard input)\n"},
+      {{"a.txt", "b.txt"}, "usage: karvelin-sim SCRIPT   (SCRIPT may be - for standard input)\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    const TResult r = RunSim(args);
+    EXPECT_EQ(r.Status, 2) << message;
+    EXPECT_EQ(r.Out, "") << message;
+    EXPECT_EQ(r.Err, message);
+  }
+}
+
+}  // namespace
