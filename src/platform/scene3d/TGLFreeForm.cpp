@@ -1,6 +1,7 @@
 #include "TGLFreeForm.h"
 
 #include <assimp/Importer.hpp>
+#include <assimp/MemoryIOWrapper.h>
 #include <assimp/config.h>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
@@ -109,7 +110,12 @@ void TGLFreeForm::LoadFromFile(const std::string& fileName) {
     throw EGLLoadError(fileName, e.what());
   }
   if (!scene) {
-    const std::string why = importer.GetErrorString();
+    std::string why = importer.GetErrorString();
+    // The reader knows the bytes under a made-up name; say which file it was.
+    const std::string memoryName = std::string(AI_MEMORYIO_MAGIC_FILENAME) + "." + ext;
+    for (std::size_t at; (at = why.find(memoryName)) != std::string::npos;) {
+      why.replace(at, memoryName.size(), std::filesystem::path(fileName).filename().string());
+    }
     throw EGLLoadError(fileName, why.empty() ? "the file could not be read" : why);
   }
 
