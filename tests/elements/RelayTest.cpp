@@ -91,6 +91,7 @@ class RelayTest : public ::testing::Test {
       log.entries.push_back("stepP " + std::to_string(rel->PolarAngle()));
     };
     rel->OnStopAnim = [this](TComponent*) { log.entries.push_back("stop"); };
+    Forget();
   }
 
   // A contact wired to the relay as a saved layout wires it: chain link, First
@@ -657,6 +658,10 @@ TEST_F(RelayTest, DelayComputedWhilePausedLastsAMillionTimesLongerWithoutWrappin
   sched.AdvanceBy(1'000'000'000);  // a wrapped interval (705032704) would have run out
   EXPECT_TRUE(rel->DelayTimer()->Enabled());
   EXPECT_TRUE(rel->Lit());
+
+  // A step time written while paused is stretched the same way.
+  rel->SetTime_perelet_N(65535);
+  EXPECT_EQ(rel->NeutralTimer()->Interval(), std::numeric_limits<std::uint32_t>::max());
 }
 
 // ---- travel times ------------------------------------------------------------
@@ -752,6 +757,40 @@ TEST_F(RelayTest, OutOfServiceWithDropDelayStaysPickedUpButShowsDropped) {
   EXPECT_FALSE(rel->NeutralTimer()->Enabled());
   EXPECT_TRUE(k->zf());  // never told: the armature did not move
   EXPECT_TRUE(log.Only("step").empty());
+}
+
+// ---- design mode -------------------------------------------------------------
+
+// A relay being edited has no timers: commands only record state and redraw.
+TEST_F(RelayTest, InDesignModeCommandsOnlyRecordStateAndRedraw) {
+  form.SetDesigning(true);
+  TRel r(&form);
+  r.SetParent(&form);
+  r.SetBounds(0, 200, 120, 80);
+  auto* k = new TKont(&form);
+  k->SetFirst(&r);
+  r.SetNext(k);
+  r.SetK_NeutralCount(1);  // also creates R_K1, which is not linked here
+  EXPECT_EQ(r.NeutralTimer(), nullptr);
+  EXPECT_EQ(r.PolarTimer(), nullptr);
+  EXPECT_EQ(r.DelayTimer(), nullptr);
+  Forget();
+  r.SetDelayUp(300);
+  r.SetBsost(true);
+  EXPECT_EQ(r.Sost(), 1);
+  EXPECT_TRUE(r.Lit());
+  EXPECT_GE(Redraws(r), 1);
+  r.SetPolar(1);
+  EXPECT_EQ(r.Polar(), 1);
+  EXPECT_FALSE(r.PolarPending());
+  r.SetNeutralSpeed(2);
+  r.SetTime_perelet_N(1300);
+  EXPECT_EQ(r.NeutralSpeed(), 2.0);
+  EXPECT_EQ(r.NeutralStepTime(), 100);
+  sched.AdvanceBy(10000);
+  EXPECT_EQ(r.NeutralAngle(), 26);
+  EXPECT_EQ(r.PolarAngle(), -15);
+  EXPECT_EQ(k->Sost(), 2);
 }
 
 // ---- property writes ---------------------------------------------------------
