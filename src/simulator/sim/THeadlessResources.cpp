@@ -26,14 +26,6 @@ TForm1Resources THeadlessResources::Blank() {
   return r;
 }
 
-bool THeadlessResources::BuiltIn() {
-#ifdef KARVELIN_HAVE_BUILTIN_RESOURCES
-  return true;
-#else
-  return false;
-#endif
-}
-
 TForm1Resources THeadlessResources::Build() {
 #ifdef KARVELIN_HAVE_BUILTIN_RESOURCES
   return TBuiltInResources::Load();

@@ -10,8 +10,6 @@ namespace karvelin {
 class THeadlessResources {
  public:
   static TForm1Resources Build();
-  // True when Build() gives the built-in pictures.
-  static bool BuiltIn();
   // Blank images of the lists' sizes and counts, no circuit picture.
   static TForm1Resources Blank();
 };
