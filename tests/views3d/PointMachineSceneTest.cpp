@@ -8,6 +8,7 @@
 
 #include "ScratchModelFolder.h"
 #include "TPointMachineScene.h"
+#include "TPointMachineView3D.h"
 
 namespace karvelin {
 namespace {
@@ -306,6 +307,25 @@ TEST_F(PointMachineScene, MissingFolderIsOneErrorForTheFirstFile) {
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->FileName(), "/nonexistent/karvelin/Dvig/Dvig.3ds");
   EXPECT_TRUE(S.m_krug().Empty());
+}
+
+TEST(PointMachineView3D, ServesTheMainWindowsHooks) {
+  ScratchModelFolder folder;
+  TPointMachineView3D view(folder.Root());
+  TPointMachineHooks& hooks = view;
+  EXPECT_EQ(hooks.LoadModels(), "");
+  hooks.Dvig3danim(1, -13);
+  EXPECT_EQ(view.Scene().m_kont_r().TurnAngle(), -7);
+  hooks.TimerDVTick(true, 1);
+  EXPECT_NEAR(view.Scene().M_os1().TurnAngle(), 16.66, 1e-9);
+  const double distance = view.Scene().GLCamera1().DistanceToTarget();
+  hooks.MouseWheel(120);
+  EXPECT_NEAR(view.Scene().GLCamera1().DistanceToTarget() / distance, 1.0589, 5e-5);
+
+  folder.Damage("Dvig", "shiber.3ds", ScratchModelFolder::TDamage::Missing);
+  const std::string error = hooks.LoadModels();
+  EXPECT_NE(error.find(folder.PathOf("Dvig", "shiber.3ds")), std::string::npos) << error;
+  EXPECT_NE(error.find("not found"), std::string::npos) << error;
 }
 
 }  // namespace
