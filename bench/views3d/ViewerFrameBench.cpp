@@ -7,8 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -54,7 +57,14 @@ template <bool Grab>
 void BM_ViewerFrameDuringThrow(benchmark::State& state) {
   if (!App()) return state.SkipWithError("no X display");
   QOpenGLContext probe;
-  if (!probe.create()) return state.SkipWithError("no OpenGL context");
+  QOffscreenSurface surface;
+  surface.create();
+  if (!probe.create() || !probe.makeCurrent(&surface)) {
+    return state.SkipWithError("no OpenGL context");
+  }
+  // Which renderer was measured: llvmpipe is Mesa's software one.
+  state.SetLabel(reinterpret_cast<const char*>(probe.functions()->glGetString(GL_RENDERER)));
+  probe.doneCurrent();
   TPointMachineScene scene;
   const std::string folder = QCoreApplication::applicationDirPath().toStdString();
   if (scene.LoadMeshes(folder)) return state.SkipWithError("model files missing");
@@ -64,7 +74,9 @@ void BM_ViewerFrameDuringThrow(benchmark::State& state) {
   viewer.show();
   QApplication::processEvents();
   TThrow motor;
+  std::chrono::duration<double> spent{0};
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     motor.Step(scene);
     if constexpr (Grab) {
       benchmark::DoNotOptimize(viewer.RenderImage());
@@ -72,10 +84,11 @@ void BM_ViewerFrameDuringThrow(benchmark::State& state) {
       viewer.repaint();
       QApplication::processEvents();
     }
+    spent += std::chrono::steady_clock::now() - start;
   }
-  state.counters["step_ratio"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * cMotorStepSeconds,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const double frame = spent.count() / static_cast<double>(state.iterations());
+  state.counters["frame_ms"] = frame * 1000;
+  state.counters["step_ratio"] = frame / cMotorStepSeconds;
 }
 
 BENCHMARK(BM_ViewerFrameDuringThrow<false>)->Name("ViewerFrameDuringThrow/repaint")
