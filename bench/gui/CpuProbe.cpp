@@ -1,0 +1,70 @@
+// Runs the real program on the real clock and reports the CPU it takes: at
+// rest, and over a full throw at speed 1 and at speed 5. The throws are
+// commanded through the window's own models, as a click would.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "TBoardView.h"
+#include "TMainWindow.h"
+#include "TProgram.h"
+#include "Unit1.h"
+
+namespace {
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+long PeakKiB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+// Lets the event loop run until the condition holds or the time is up.
+double RunUntil(const std::function<bool()>& done, int timeoutMs, double& cpu) {
+  QElapsedTimer t;
+  t.start();
+  const double c0 = CpuSeconds();
+  while (!done() && t.elapsed() < timeoutMs) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  cpu = CpuSeconds() - c0;
+  return double(t.elapsed()) / 1000.0;
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  karvelin::TProgram program;
+  program.Show();
+  karvelin::TForm1& f = program.Form1();
+  auto& driver = program.Driver();
+  double cpu = 0;
+  // Settle at rest in plus, free the track and raise the locking relays.
+  RunUntil([&] { return f.L_G->FrameIndex() == 1; }, 10000, cpu);
+  driver.Sync();
+  for (auto* b : {f.chb_SP, f.chb_sp2, f.chb_z, f.chb_z2}) b->SetChecked(true);
+  RunUntil([] { return false; }, 1500, cpu);
+
+  const double idleWall = RunUntil([] { return false; }, 10000, cpu);
+  std::printf("idle: %.2f s wall, %.3f s CPU, %.2f%% of a core\n", idleWall, cpu, 100 * cpu / idleWall);
+
+  driver.Sync();
+  f.rg_sk->SetItemIndex(2);  // "-"
+  const double w1 = RunUntil([&] { return f.L_Y->FrameIndex() == 2; }, 30000, cpu);
+  std::printf("throw to minus at speed 1: %.2f s wall, %.3f s CPU, %.2f%% of a core\n", w1, cpu, 100 * cpu / w1);
+
+  driver.Sync();
+  f.tb_speed->SetPosition(25);
+  driver.Sync();
+  f.rg_sk->SetItemIndex(0);  // "+"
+  const double w5 = RunUntil([&] { return f.L_G->FrameIndex() == 1; }, 30000, cpu);
+  std::printf("throw to plus at speed 5: %.2f s wall, %.3f s CPU, %.2f%% of a core\n", w5, cpu, 100 * cpu / w5);
+  std::printf("peak memory: %ld KiB\n", PeakKiB());
+  std::printf("board frames painted: %lld, clock wake-ups: %lld\n", program.MainWindow().Board().Paints(),
+              static_cast<long long>(driver.WakeUps()));
+  return 0;
+}
