@@ -151,3 +151,23 @@ TEST(Canvas, WidePenLinesAreThicker) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Canvas, DrawCopiesOnlyWhatTheClipShows) {
+  TBitmap picture(4, 3, clBlack);
+  picture.SetPixel(3, 2, clLime);
+  TBitmap b(6, 5);
+  TCanvas c(b);
+  c.SetOrigin(1, 1);
+  c.SetClip({2, 2, 6, 5});
+  c.Draw(0, 0, picture);
+  EXPECT_EQ(Rows(b), (std::vector<std::string>{"......", "......", "..###.", "..##o.", "......"}));
+  TMaskedImage masked{TBitmap(2, 1, clBlack), {1, 0}};
+  c.SetClip(b.Bounds());
+  c.Draw(-1, -1, masked);  // the first pixel lands on (0, 0), the second is transparent
+  EXPECT_EQ(b.Pixel(0, 0), clBlack);
+  EXPECT_EQ(b.Pixel(1, 0), clWhite);
+}
+
+}  // namespace

@@ -171,15 +171,20 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-  for (int j = 0; j < bitmap.Height(); ++j)
-    for (int i = 0; i < bitmap.Width(); ++i)
-      Plot(x + i + FOrigin.X, y + j + FOrigin.Y, bitmap.Pixel(i, j));
+  // Only the part inside the clip is copied, row by row.
+  const int bx = x + FOrigin.X, by = y + FOrigin.Y;
+  const TRect area = TRect::FromBounds(bx, by, bitmap.Width(), bitmap.Height()).Intersect(FClip);
+  if (area.IsEmpty()) return;
+  FTarget->CopyFrom(bitmap, area.Offset(-bx, -by), area.Left, area.Top);
 }
 
 void TCanvas::Draw(int x, int y, const TMaskedImage& image) {
-  for (int j = 0; j < image.Image.Height(); ++j)
-    for (int i = 0; i < image.Image.Width(); ++i)
-      if (image.Opaque(i, j)) Plot(x + i + FOrigin.X, y + j + FOrigin.Y, image.Image.Pixel(i, j));
+  const int bx = x + FOrigin.X, by = y + FOrigin.Y;
+  const TRect area =
+      TRect::FromBounds(bx, by, image.Image.Width(), image.Image.Height()).Intersect(FClip);
+  for (int ty = area.Top; ty < area.Bottom; ++ty)
+    for (int tx = area.Left; tx < area.Right; ++tx)
+      if (image.Opaque(tx - bx, ty - by)) FTarget->SetPixel(tx, ty, image.Image.Pixel(tx - bx, ty - by));
 }
 
 }  // namespace karvelin
