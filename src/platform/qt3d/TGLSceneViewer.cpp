@@ -1,7 +1,12 @@
 #include "TGLSceneViewer.h"
 
 #include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "TGLCamera.h"
@@ -28,9 +33,73 @@ TGLColor ColorOf(const QColor& c) {
 
 }  // namespace
 
-TGLSceneViewer::TGLSceneViewer(QWidget* parent) : QOpenGLWidget(parent) {
+TGLSceneViewer::TGLSceneViewer(QWidget* parent) : QWidget(parent) {
   // Moves are reported with or without a button held, as the handlers expect.
   setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TGLSceneViewer::~TGLSceneViewer() {
+  // The framebuffer goes while its context is current.
+  if (FContext && FSurface && FContext->makeCurrent(FSurface.get())) {
+    FFramebuffer.reset();
+    FContext->doneCurrent();
+  }
+}
+
+bool TGLSceneViewer::MakeCurrent(int width, int height) {
+  if (FGLFailed) return false;
+  if (!FContext) {
+    FContext = std::make_unique<QOpenGLContext>();
+    FSurface = std::make_unique<QOffscreenSurface>();
+    FSurface->setFormat(FContext->format());
+    FSurface->create();
+    if (!FContext->create() || !FSurface->isValid()) {
+      FGLFailed = true;
+      return false;
+    }
+  }
+  if (!FContext->makeCurrent(FSurface.get())) {
+    FGLFailed = true;
+    return false;
+  }
+  if (!FRendererReady) {
+    FRenderer.Initialize();
+    FRendererReady = true;
+  }
+  if (!FFramebuffer || FFramebuffer->size() != QSize(width, height)) {
+    FFramebuffer = std::make_unique<QOpenGLFramebufferObject>(
+        QSize(width, height), QOpenGLFramebufferObject::CombinedDepthStencil);
+  }
+  return FFramebuffer->isValid() && FFramebuffer->bind();
+}
+
+void TGLSceneViewer::RenderFrame() {
+  const qreal ratio = devicePixelRatioF();
+  const int w = std::max(1, static_cast<int>(std::lround(width() * ratio)));
+  const int h = std::max(1, static_cast<int>(std::lround(height() * ratio)));
+  if (!MakeCurrent(w, h)) {
+    FFrame = QImage(w, h, QImage::Format_RGB32);
+    FFrame.fill(FBackground);
+    return;
+  }
+  FRenderer.Render(FScene, FCamera, w, h, ColorOf(FBackground), ColorOf(FAmbient));
+  FFrame = FFramebuffer->toImage(true);
+  FFrame.setDevicePixelRatio(ratio);
+  FFramebuffer->release();
+  FContext->doneCurrent();
+  ++FFrames;
+}
+
+QImage TGLSceneViewer::RenderImage() {
+  RenderFrame();
+  return FFrame;
+}
+
+void TGLSceneViewer::paintEvent(QPaintEvent*) {
+  RenderFrame();
+  QPainter p(this);
+  p.drawImage(0, 0, FFrame);
 }
 
 void TGLSceneViewer::SetScene(TGLScene* scene) {
@@ -53,20 +122,11 @@ void TGLSceneViewer::SetAmbientColor(const QColor& color) {
   update();
 }
 
-void TGLSceneViewer::initializeGL() { FRenderer.Initialize(); }
-
-void TGLSceneViewer::paintGL() {
-  const qreal ratio = devicePixelRatioF();
-  const int w = static_cast<int>(std::lround(width() * ratio));
-  const int h = static_cast<int>(std::lround(height() * ratio));
-  FRenderer.Render(FScene, FCamera, w, h, ColorOf(FBackground), ColorOf(FAmbient));
-}
-
 void TGLSceneViewer::mousePressEvent(QMouseEvent* event) {
   TMouseButton button = TMouseButton::mbLeft;
   if (event->button() == Qt::RightButton) button = TMouseButton::mbRight;
   else if (event->button() == Qt::MiddleButton) button = TMouseButton::mbMiddle;
-  else if (event->button() != Qt::LeftButton) return QOpenGLWidget::mousePressEvent(event);
+  else if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   const QPoint p = event->position().toPoint();
   if (OnMouseDown) OnMouseDown(button, ShiftOf(*event), p.x(), p.y());
 }

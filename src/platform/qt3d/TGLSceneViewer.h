@@ -1,12 +1,17 @@
 #pragma once
 #include <QColor>
 #include <QImage>
-#include <QOpenGLWidget>
+#include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "TGLSceneRenderer.h"
 #include "TNotifyEvent.h"
+
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
 
 namespace karvelin {
 
@@ -16,9 +21,15 @@ class TGLScene;
 // A widget that shows a scene through one of its cameras. It repaints when told
 // the scene changed (SceneChanged), merging requests into the next frame, and
 // reports presses and pointer moves in its own pixel coordinates.
-class TGLSceneViewer : public QOpenGLWidget {
+//
+// The scene is rendered with OpenGL into an offscreen framebuffer and the
+// frame is shown as a picture: an OpenGL widget would make the whole window
+// compose through OpenGL at every update of any widget, which costs dearly
+// where OpenGL runs in software. Without OpenGL it shows its background.
+class TGLSceneViewer : public QWidget {
  public:
   explicit TGLSceneViewer(QWidget* parent = nullptr);
+  ~TGLSceneViewer() override;
 
   TGLScene* Scene() const { return FScene; }
   void SetScene(TGLScene* scene);
@@ -33,14 +44,15 @@ class TGLSceneViewer : public QOpenGLWidget {
   // Schedules a repaint; any number of calls before it make one frame.
   void SceneChanged() { update(); }
   // Renders a frame now and returns it.
-  QImage RenderImage() { return grabFramebuffer(); }
+  QImage RenderImage();
+  // Frames rendered so far (for measurements).
+  long long Frames() const { return FFrames; }
 
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
   std::function<void(TShiftState shift, int x, int y)> OnMouseMove;
 
  protected:
-  void initializeGL() override;
-  void paintGL() override;
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -49,7 +61,17 @@ class TGLSceneViewer : public QOpenGLWidget {
   TGLCamera* FCamera = nullptr;
   QColor FBackground{240, 240, 240};
   QColor FAmbient{64, 64, 64};
+  bool MakeCurrent(int width, int height);
+  void RenderFrame();
+
   TGLSceneRenderer FRenderer;
+  std::unique_ptr<QOpenGLContext> FContext;
+  std::unique_ptr<QOffscreenSurface> FSurface;
+  std::unique_ptr<QOpenGLFramebufferObject> FFramebuffer;
+  bool FGLFailed = false;
+  bool FRendererReady = false;
+  QImage FFrame;
+  long long FFrames = 0;
 };
 
 }  // namespace karvelin
