@@ -24,17 +24,14 @@ std::vector<TMaskedImage> ImageList(std::span<const char* const> xpm, int width)
 
 }  // namespace
 
-const TBitmap& CircuitPicture() {
-  static const TBitmap picture = [] {
-    TBitmap b;
-    std::string error;
-    const std::span<const std::uint8_t> png(embedded::CircuitPng, embedded::CircuitPngSize);
-    // The picture is checked when it is built; should it ever not decode,
-    // the window still gets a blank sheet of the right size.
-    if (!TPngFile::Decode(png, b, error)) b.SetSize(CircuitWidth, CircuitHeight, clWhite);
-    return b;
-  }();
-  return picture;
+TBitmap CircuitPicture() {
+  TBitmap b;
+  std::string error;
+  const std::span<const std::uint8_t> png(embedded::CircuitPng, embedded::CircuitPngSize);
+  // The picture is checked when it is built; should it ever not decode,
+  // the window still gets a blank sheet of the right size.
+  if (!TPngFile::Decode(png, b, error)) b.SetSize(CircuitWidth, CircuitHeight, clWhite);
+  return b;
 }
 
 std::vector<TMaskedImage> DvigImages() { return ImageList(il_Dvig_xpm, 27); }

@@ -13,8 +13,8 @@ namespace karvelin::assets {
 constexpr int CircuitWidth = 1189;
 constexpr int CircuitHeight = 967;
 
-// The circuit sheet, 16 greys, decoded once on first use.
-const TBitmap& CircuitPicture();
+// The circuit sheet, 16 greys, decoded at each call (the caller keeps it).
+TBitmap CircuitPicture();
 
 std::vector<TMaskedImage> DvigImages();         // il_Dvig: 5 x (27 x 39), knife from right to left
 std::vector<TMaskedImage> SwitchImages();       // il_sk: 3 x (86 x 53), middle, plus, minus

@@ -178,7 +178,7 @@ void TForm1::LoadLayout() {
   // The circuit picture is the bottom layer.
   im_ch = Make<TImage>("im_ch");
   im_ch->SetBounds(0, -InitialScrollY, PictureWidth, PictureHeight);
-  if (!FResources.CircuitPicture.Empty()) im_ch->SetPicture(FResources.CircuitPicture);
+  if (!FResources.CircuitPicture.Empty()) im_ch->SetPicture(std::move(FResources.CircuitPicture));
   im_ch->OnClick = [this](TComponent* s) { im_chClick(s); };
 
   // Each relay followed by its own contacts in chain order.

@@ -1,11 +1,15 @@
 // Reads a PNG, turns every pixel into one of 16 greys (0, 17, ..., 255) and
 // writes the result. The circuit sheet is black on white; the rasteriser's
-// antialiased edges become the in-between greys.
+// antialiased edges become the in-between greys. The result is a grey PNG,
+// which the program decodes several times faster than a colour one.
 //
 //   karvelin_quantise_grey in.png out.png WIDTH HEIGHT
+#include <png.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "TPngFile.h"
 
@@ -38,14 +42,16 @@ int main(int argc, char** argv) {
                  height);
     return 1;
   }
+  std::vector<std::uint8_t> grey(std::size_t(width) * height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t g = Quantise(picture.Pixel(x, y));
-      picture.SetPixel(x, y, RGB(g, g, g));
-    }
-  if (!TPngFile::Write(argv[2], picture, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  return 0;
+    for (int x = 0; x < width; ++x) grey[std::size_t(y) * width + x] = Quantise(picture.Pixel(x, y));
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(width);
+  image.height = png_uint_32(height);
+  image.format = PNG_FORMAT_GRAY;
+  const bool ok = png_image_write_to_file(&image, argv[2], 0, grey.data(), 0, nullptr) != 0;
+  if (!ok) std::fprintf(stderr, "%s: %s\n", argv[2], image.message);
+  png_image_free(&image);
+  return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "TPngFile.h"
 
 #include <png.h>
+#include <setjmp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,72 @@ struct TPngImageGuard {
   TPngImageGuard(const TPngImageGuard&) = delete;
   TPngImageGuard& operator=(const TPngImageGuard&) = delete;
 };
+
+struct TMemoryReader {
+  const std::uint8_t* Data;
+  std::size_t Left;
+};
+
+void ReadFromMemory(png_structp png, png_bytep data, png_size_t length) {
+  auto* r = static_cast<TMemoryReader*>(png_get_io_ptr(png));
+  if (length > r->Left) png_error(png, "truncated");
+  std::memcpy(data, r->Data, length);
+  r->Data += length;
+  r->Left -= length;
+}
+
+// Plain 8-bit grey or colour pictures without transparency (the built-in
+// circuit sheet) are read row by row straight into the bitmap: the simplified
+// reader would take every pixel through its colour management. Returns false
+// when the picture is of another kind or anything goes wrong; the general
+// reader then decodes it or says what is wrong.
+void QuietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void QuietWarning(png_structp, png_const_charp) {}
+
+bool DecodeOpaque8(std::span<const std::uint8_t> bytes, TBitmap& out, std::uint64_t maxPixels) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  TMemoryReader reader{bytes.data(), bytes.size()};
+  std::vector<std::uint8_t> row;
+  TBitmap result;
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, &reader, ReadFromMemory);
+  png_read_info(png, info);
+  const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  const int type = png_get_color_type(png, info);
+  const bool plain = png_get_bit_depth(png, info) == 8 &&
+                     (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_RGB) &&
+                     !png_get_valid(png, info, PNG_INFO_tRNS) &&
+                     png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && w > 0 && h > 0 &&
+                     std::uint64_t(w) * h <= maxPixels;
+  if (!plain) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  const int channels = type == PNG_COLOR_TYPE_GRAY ? 1 : 3;
+  row.resize(std::size_t(w) * channels);
+  result.SetSize(int(w), int(h));
+  for (png_uint_32 y = 0; y < h; ++y) {
+    png_read_row(png, row.data(), nullptr);
+    std::uint32_t* dst = result.Scanline(int(y));
+    const std::uint8_t* src = row.data();
+    if (channels == 1)
+      for (png_uint_32 x = 0; x < w; ++x) dst[x] = 0xFF000000u | RGB(src[x], src[x], src[x]);
+    else
+      for (png_uint_32 x = 0; x < w; ++x, src += 3) dst[x] = 0xFF000000u | RGB(src[0], src[1], src[2]);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  out = std::move(result);
+  return true;
+}
 
 std::string LibpngReason(const png_image& image, const char* fallback) {
   return image.message[0] != '\0' ? std::string(image.message) : std::string(fallback);
@@ -70,6 +137,7 @@ bool TPngFile::Decode(std::span<const std::uint8_t> bytes, TBitmap& out, std::st
     error = "PNG data is empty";
     return false;
   }
+  if (DecodeOpaque8(bytes, out, MaxPixels)) return true;
   TPngImageGuard guard;
   png_image& image = guard.Image;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
@@ -82,10 +150,14 @@ bool TPngFile::Decode(std::span<const std::uint8_t> bytes, TBitmap& out, std::st
             " is out of range";
     return false;
   }
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  // A grey picture without alpha is read as grey: asking libpng to turn it
+  // into colour costs it a gamma-correct conversion of every pixel.
+  const bool grey = (image.format & (PNG_FORMAT_FLAG_COLOR | PNG_FORMAT_FLAG_ALPHA)) == 0;
+  image.format = grey ? PNG_FORMAT_GRAY : PNG_FORMAT_RGB;
+  const int channels = grey ? 1 : 3;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
   png_color white{255, 255, 255};
-  if (!png_image_finish_read(&image, &white, rgb.data(), 0, nullptr)) {
+  if (!png_image_finish_read(&image, &white, pixels.data(), 0, nullptr)) {
     error = "PNG data corrupt: " + LibpngReason(image, "decoding failed");
     return false;
   }
@@ -93,8 +165,10 @@ bool TPngFile::Decode(std::span<const std::uint8_t> bytes, TBitmap& out, std::st
   std::size_t k = 0;
   for (int y = 0; y < result.Height(); ++y) {
     std::uint32_t* row = result.Scanline(y);
-    for (int x = 0; x < result.Width(); ++x, k += 3)
-      row[x] = 0xFF000000u | RGB(rgb[k], rgb[k + 1], rgb[k + 2]);
+    for (int x = 0; x < result.Width(); ++x, k += std::size_t(channels)) {
+      const std::uint8_t r = pixels[k];
+      row[x] = grey ? 0xFF000000u | RGB(r, r, r) : 0xFF000000u | RGB(r, pixels[k + 1], pixels[k + 2]);
+    }
   }
   out = std::move(result);
   return true;
