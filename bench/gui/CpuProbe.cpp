@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 
+#include <QScrollBar>
+
 #include "TBoardView.h"
+#include "TGLSceneViewer.h"
 #include "TMainWindow.h"
 #include "TProgram.h"
 #include "Unit1.h"
@@ -25,12 +29,20 @@ long PeakKiB() {
   getrusage(RUSAGE_SELF, &u);
   return u.ru_maxrss;
 }
-// Lets the event loop run until the condition holds or the time is up.
+// Runs the event loop until the condition holds (looked at every 250 ms) or
+// the time is up.
 double RunUntil(const std::function<bool()>& done, int timeoutMs, double& cpu) {
   QElapsedTimer t;
   t.start();
   const double c0 = CpuSeconds();
-  while (!done() && t.elapsed() < timeoutMs) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  QEventLoop loop;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  look.start(250);
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  loop.exec();
   cpu = CpuSeconds() - c0;
   return double(t.elapsed()) / 1000.0;
 }
@@ -63,6 +75,21 @@ int main(int argc, char* argv[]) {
   f.rg_sk->SetItemIndex(0);  // "+"
   const double w5 = RunUntil([&] { return f.L_G->FrameIndex() == 1; }, 30000, cpu);
   std::printf("throw to plus at speed 5: %.2f s wall, %.3f s CPU, %.2f%% of a core\n", w5, cpu, 100 * cpu / w5);
+  // Once more with the top of the window in sight, the 3D view rendering
+  // every motor step and shaft turn.
+  auto& w = program.MainWindow();
+  w.verticalScrollBar()->setValue(0);
+  w.horizontalScrollBar()->setValue(w.horizontalScrollBar()->maximum());
+  RunUntil([] { return false; }, 1000, cpu);
+  auto* viewer = w.Content().findChild<karvelin::TGLSceneViewer*>("GLSceneViewer1");
+  const long long frames0 = viewer ? viewer->Frames() : 0;
+  driver.Sync();
+  f.tb_speed->SetPosition(5);
+  driver.Sync();
+  f.rg_sk->SetItemIndex(2);
+  const double w3 = RunUntil([&] { return f.L_Y->FrameIndex() == 2; }, 30000, cpu);
+  std::printf("throw to minus at speed 1, 3D view in sight: %.2f s wall, %.3f s CPU, %.2f%% of a core, %lld 3D frames\n",
+              w3, cpu, 100 * cpu / w3, viewer ? viewer->Frames() - frames0 : -1);
   std::printf("peak memory: %ld KiB\n", PeakKiB());
   std::printf("board frames painted: %lld, clock wake-ups: %lld\n", program.MainWindow().Board().Paints(),
               static_cast<long long>(driver.WakeUps()));

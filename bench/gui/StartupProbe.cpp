@@ -1,43 +1,54 @@
-// Starts either the real program or a minimal Qt Widgets program, and quits
-// as soon as the first frame of its window is painted. measure.sh times it.
+// Starts the real program (or, built as the minimal probe, a window with one
+// label and nothing else) and reports when its first frame is painted, in ms
+// since the launch time given on the command line (CLOCK_REALTIME, ns), then
+// leaves at once. measure.sh compares the two.
+#include <time.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
-#include <cstring>
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 
+#ifndef KARVELIN_MINIMAL_PROBE
 #include "TBoardView.h"
 #include "TMainWindow.h"
 #include "TProgram.h"
+#endif
 
 namespace {
-// Quits after the first paint event reaches the watched widget.
+long long gLaunchNs = 0;
+
 class FirstPaint : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint && !fired) {
-      fired = true;
-      QTimer::singleShot(0, qApp, &QApplication::quit);
+    if (e->type() == QEvent::Paint) {
+      timespec now{};
+      clock_gettime(CLOCK_REALTIME, &now);
+      const long long ns = now.tv_sec * 1000000000LL + now.tv_nsec;
+      std::printf("%lld\n", (ns - gLaunchNs) / 1000000);
+      std::fflush(stdout);
+      _exit(0);  // what happens after the first frame is not measured
     }
     return false;
   }
-  bool fired = false;
 };
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc > 1) gLaunchNs = std::atoll(argv[1]);
   QApplication app(argc, argv);
   FirstPaint watcher;
-  const bool minimal = argc > 1 && std::strcmp(argv[1], "minimal") == 0;
-  if (minimal) {
-    QLabel label("Hello");
-    label.resize(940, 661);
-    label.installEventFilter(&watcher);
-    label.show();
-    return app.exec();
-  }
+#ifdef KARVELIN_MINIMAL_PROBE
+  QLabel label("Hello");
+  label.resize(940, 661);
+  label.installEventFilter(&watcher);
+  label.show();
+  return app.exec();
+#else
   karvelin::TProgram program;
   program.MainWindow().Board().installEventFilter(&watcher);
   program.Show();
   return app.exec();
+#endif
 }

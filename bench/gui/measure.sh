@@ -7,15 +7,17 @@ set -euo pipefail
 build=${1:-build}
 runs=${2:-10}
 probe="$build/bin/karvelin-startup-probe"
+minimal="$build/bin/qt-minimal-probe"
 cpu="$build/bin/karvelin-cpu-probe"
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"; fi
 export QT_QPA_PLATFORM=xcb
-ms() { local t0 t1; t0=$(date +%s%N); "$@" >/dev/null 2>&1; t1=$(date +%s%N); echo $(((t1 - t0) / 1000000)); }
+# Each probe prints the ms from its launch to its first painted frame.
+ms() { "$1" "$(date +%s%N)" 2>/dev/null; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-"$probe" minimal >/dev/null 2>&1; "$probe" >/dev/null 2>&1  # warm the caches
+ms "$minimal" >/dev/null; ms "$probe" >/dev/null  # warm the caches
 k=(); m=()
 for _ in $(seq 1 "$runs"); do
-  m+=("$(ms "$probe" minimal)")
+  m+=("$(ms "$minimal")")
   k+=("$(ms "$probe")")
 done
 km=$(printf '%s\n' "${k[@]}" | median)

@@ -63,13 +63,8 @@ TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3
   auto* bdr = new TQtCheckBox(*form.chb_bdr, sync, FContent);
   place(bdr, *form.chb_bdr);
   FRefresher.Bind(form.chb_bdr, [bdr] { bdr->Refresh(); });
-  if (viewer3d) {
-    viewer3d->setParent(FContent);
-    viewer3d->setGeometry(QRect(ToContent(form.GLSceneViewer1->Left(), form.GLSceneViewer1->Top()),
-                                QSize(form.GLSceneViewer1->Width(), form.GLSceneViewer1->Height())));
-    viewer3d->setObjectName("GLSceneViewer1");
-    place(viewer3d, *form.GLSceneViewer1);
-  }
+  FLastInTabOrder = previous;
+  if (viewer3d) SetViewer3D(viewer3d);
   form.SetChangeObserver(&FRefresher);
 
   setWidget(FContent);
@@ -86,6 +81,16 @@ TMainWindow::~TMainWindow() {
   delete takeWidget();
   FForm.SetChangeObserver(nullptr);
   FForm.Label1->SetTextRenderer(nullptr);
+}
+
+void TMainWindow::SetViewer3D(QWidget* viewer3d) {
+  const TWinControl& place = *FForm.GLSceneViewer1;
+  viewer3d->setParent(FContent);
+  viewer3d->setObjectName("GLSceneViewer1");
+  viewer3d->setGeometry(QRect(ToContent(place.Left(), place.Top()), QSize(place.Width(), place.Height())));
+  if (FLastInTabOrder) QWidget::setTabOrder(FLastInTabOrder, viewer3d);
+  FLastInTabOrder = viewer3d;
+  viewer3d->show();
 }
 
 void TMainWindow::showEvent(QShowEvent* event) {

@@ -27,6 +27,9 @@ class TMainWindow : public QScrollArea {
   TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3d = nullptr);
   ~TMainWindow() override;
 
+  // Puts the 3D view at its place (GLSceneViewer1), last in the tab order.
+  void SetViewer3D(QWidget* viewer3d);
+
   TBoardView& Board() const { return *FBoardView; }
   QWidget& Content() const { return *FContent; }
   // Window coordinates of the model (content scrolled by 319) to the content widget's.
@@ -46,6 +49,7 @@ class TMainWindow : public QScrollArea {
   TBoardView* FBoardView = nullptr;
   const QEvent* FLastWheel = nullptr;
   bool FScrolledOnce = false;
+  QWidget* FLastInTabOrder = nullptr;
 };
 
 }  // namespace karvelin

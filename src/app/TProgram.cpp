@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QLocale>
+#include <QTimer>
 
 #include "TBuiltInResources.h"
 #include "TForm2.h"
+#include "TBoardView.h"
 #include "TMainWindow.h"
 #include "TMessageBox.h"
 #include "TPointMachineView3D.h"
@@ -33,7 +35,7 @@ TProgram::TProgram() {
   options.ShowError = [](const std::string& text) { TMessageBox::ShowError(nullptr, text); };
   options.PointMachine = FPointMachine.get();
   FForm1 = std::make_unique<TForm1>(nullptr, FScheduler, TBuiltInResources::Load(), options);
-  FMainWindow = std::make_unique<TMainWindow>(*FForm1, *FDriver, new TPointMachineViewer(FPointMachine->Scene()));
+  FMainWindow = std::make_unique<TMainWindow>(*FForm1, *FDriver);
 
   // The relay model window: created hidden, never shown. A model it cannot
   // read is reported like the main window's, and start-up goes on.
@@ -48,6 +50,14 @@ TProgram::~TProgram() {
 }
 
 void TProgram::Show() {
+  // The 3D view comes right after the first frame: setting up OpenGL (in
+  // software on machines without a GPU) would hold the whole window back.
+  FMainWindow->Board().OnPainted = [this] {
+    FMainWindow->Board().OnPainted = nullptr;
+    QTimer::singleShot(0, FMainWindow.get(), [this] {
+      FMainWindow->SetViewer3D(new TPointMachineViewer(FPointMachine->Scene()));
+    });
+  };
   FMainWindow->show();
   FDriver->Start();
 }

@@ -25,6 +25,8 @@ void TBoardView::paintEvent(QPaintEvent* event) {
                      raster.Width() * 4, QImage::Format_RGB32);
   QPainter p(this);
   for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image, r);
+  p.end();
+  if (OnPainted) OnPainted();
 }
 
 void TBoardView::mousePressEvent(QMouseEvent* event) {

@@ -17,6 +17,8 @@ class TBoardView : public QWidget {
   ~TBoardView() override;
 
   std::function<void(TPoint rasterPoint)> OnClick;
+  // Called after each paint (for work that should wait for the first frame).
+  std::function<void()> OnPainted;
   // Frames painted so far (for measurements).
   long long Paints() const { return FPaints; }
 

@@ -1,0 +1,61 @@
+// Takes the README's screenshots of the real window, under a (virtual) X
+// display: the window as it opens once the circuit has settled, and its top
+// right corner (3D view, speed control) with the machine in mid-throw.
+//
+//   karvelin-screenshots OUT_DIR
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QScrollBar>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "TMainWindow.h"
+#include "TProgram.h"
+#include "Unit1.h"
+
+namespace {
+void RunUntil(const std::function<bool()>& done, int timeoutMs) {
+  QEventLoop loop;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  look.start(20);
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+bool Save(QWidget& w, const QString& file) {
+  const bool ok = w.grab().save(file);
+  std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(file));
+  return ok;
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  karvelin::TProgram program;
+  program.Show();
+  karvelin::TForm1& f = program.Form1();
+  karvelin::TMainWindow& w = program.MainWindow();
+  RunUntil([&] { return f.L_G->FrameIndex() == 1; }, 10000);
+  program.Driver().Sync();
+  for (auto* b : {f.chb_SP, f.chb_sp2, f.chb_z, f.chb_z2}) b->SetChecked(true);
+  RunUntil([] { return false; }, 1200);
+  bool ok = Save(w, out.filePath("window.png"));
+
+  program.Driver().Sync();
+  f.rg_sk->SetItemIndex(2);  // "-"
+  RunUntil([&] { return f.Dvigatel->Bsost() && f.Dvigatel->PolarAngle() >= 1; }, 15000);
+  w.verticalScrollBar()->setValue(0);
+  w.horizontalScrollBar()->setValue(w.horizontalScrollBar()->maximum());
+  QApplication::processEvents();
+  ok = Save(w, out.filePath("window-top-right-mid-throw.png")) && ok;
+  return ok ? 0 : 1;
+}
