@@ -3,8 +3,11 @@
 #include <charconv>
 #include <initializer_list>
 
+#include "TBoard.h"
 #include "TElementCatalog.h"
+#include "TPngFile.h"
 #include "TScenarioContext.h"
+#include "TScenarioScript.h"
 #include "TScenarioStep.h"
 #include "TScheduler.h"
 #include "TStateDump.h"
@@ -105,6 +108,22 @@ std::string ParseClick(std::span<const std::string_view> args, const TElementCat
                       "relay, contact, indicator picture or im_ch", step);
 }
 
+std::string ParseSnapshot(std::span<const std::string_view> args, const TElementCatalog&,
+                         TScenarioStep& step) {
+  if (args[0].empty()) return "snapshot needs a file name";
+  step.Text = std::string(args[0]);
+  return {};
+}
+
+// Writes the composed board as it stands, 1189 x 967 in picture coordinates.
+// The file appears whole or not at all.
+void RunSnapshot(const TScenarioStep& s, TScenarioContext& c) {
+  c.Board.Update();
+  std::string error;
+  if (!TPngFile::Write(s.Text, c.Board.Raster(), error))
+    throw TScenarioError{s.Line, "cannot write snapshot " + TScenarioCommand::Quoted(s.Text) + ": " + error};
+}
+
 const TScenarioCommand kCommands[] = {
     {"wait", "wait MS", 1, ParseWait,
      [](const TScenarioStep& s, TScenarioContext& c) { c.Scheduler.AdvanceBy(s.Number); }},
@@ -120,6 +139,7 @@ const TScenarioCommand kCommands[] = {
      [](const TScenarioStep& s, TScenarioContext& c) { c.Form.tb_speed->SetPosition(int(s.Number)); }},
     {"click", "click NAME", 1, ParseClick,
      [](const TScenarioStep& s, TScenarioContext&) { static_cast<TControl*>(s.Element)->Click(); }},
+    {"snapshot", "snapshot FILE.png", 1, ParseSnapshot, RunSnapshot},
     {"state", "state", 0, nullptr,
      [](const TScenarioStep&, TScenarioContext& c) {
        TStateDump::Write(c.Out, c.Scheduler.Now(), c.Catalog);

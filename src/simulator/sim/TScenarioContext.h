@@ -3,6 +3,7 @@
 
 namespace karvelin {
 
+class TBoard;
 class TElementCatalog;
 class TForm1;
 class TScheduler;
@@ -13,6 +14,8 @@ struct TScenarioContext {
   TForm1& Form;
   const TElementCatalog& Catalog;
   std::ostream& Out;
+  // The composed board (the circuit picture with every element over it).
+  TBoard& Board;
 };
 
 }  // namespace karvelin

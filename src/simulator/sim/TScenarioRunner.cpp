@@ -13,9 +13,17 @@ TScenarioRunner::TScenarioRunner(TForm1Options options)
 
 TScenarioRunner::TScenarioRunner(TForm1Resources resources, TForm1Options options)
     : FForm(std::make_unique<TForm1>(nullptr, FScheduler, std::move(resources), std::move(options))),
-      FCatalog(std::make_unique<TElementCatalog>(*FForm)) {}
+      FCatalog(std::make_unique<TElementCatalog>(*FForm)) {
+  // The label is measured and drawn with the same font as on the screen.
+  FForm->Label1->SetTextRenderer(&FText);
+  FBoard = std::make_unique<TBoard>(*FForm, FForm->im_ch->BoundsRect());
+  FBoard->SetTextRenderer(&FText);
+}
 
-TScenarioRunner::~TScenarioRunner() = default;
+TScenarioRunner::~TScenarioRunner() {
+  FBoard.reset();
+  FForm->Label1->SetTextRenderer(nullptr);
+}
 
 void TScenarioRunner::Run(const TScenarioScript& script, std::ostream& out) {
   out << TEventLog::Header << '\n';
@@ -26,7 +34,7 @@ void TScenarioRunner::Run(const TScenarioScript& script, std::ostream& out) {
     TForm1& Form;
     ~TDetach() { Form.SetChangeObserver(nullptr); }
   } detach{*FForm};
-  TScenarioContext context{FScheduler, *FForm, *FCatalog, out};
+  TScenarioContext context{FScheduler, *FForm, *FCatalog, out, *FBoard};
   for (const TScenarioStep& step : script.Steps()) step.Command->Run(step, context);
 }
 

@@ -2,7 +2,9 @@
 #include <memory>
 #include <ostream>
 
+#include "TBoard.h"
 #include "TElementCatalog.h"
+#include "TFreeTypeTextRenderer.h"
 #include "TScheduler.h"
 #include "Unit1.h"
 
@@ -21,16 +23,22 @@ class TScenarioRunner {
   TScheduler& Scheduler() { return FScheduler; }
   TForm1& Form() { return *FForm; }
   const TElementCatalog& Catalog() const { return *FCatalog; }
+  // The board as the desktop program shows it, in picture coordinates.
+  TBoard& Board() { return *FBoard; }
 
   // Plays a script checked against this runner's catalog from where the clock
   // stands: the log's header, then a row for every change and the lines of
-  // the state commands, all to `out`.
+  // the state commands, all to `out`. A step that cannot be carried out
+  // (a snapshot that cannot be written) stops the run by throwing
+  // TScenarioError with the step's line.
   void Run(const TScenarioScript& script, std::ostream& out);
 
  private:
   TScheduler FScheduler;
   std::unique_ptr<TForm1> FForm;
   std::unique_ptr<TElementCatalog> FCatalog;
+  TFreeTypeTextRenderer FText;
+  std::unique_ptr<TBoard> FBoard;
 };
 
 }  // namespace karvelin

@@ -72,7 +72,13 @@ int main(int argc, char** argv) {
   }
 
   std::ios::sync_with_stdio(false);
-  runner.Run(script, std::cout);
+  try {
+    runner.Run(script, std::cout);
+  } catch (const karvelin::TScenarioError& e) {
+    std::cout.flush();
+    std::fprintf(stderr, "%s:%d: %s\n", shownName.c_str(), e.Line, e.Message.c_str());
+    return ExitBadInput;
+  }
   std::cout.flush();
   if (!std::cout) {
     std::fprintf(stderr, "karvelin-sim: cannot write the log\n");
