@@ -203,3 +203,26 @@ TEST(BadInvocation, MissingOrUnreadableScriptsAndWrongArgumentCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A snapshot is the composed board, whole: a file that cannot be written
+// stops the run with status 2 and leaves nothing behind.
+TEST(Snapshot, WritesTheBoardOrStopsTheRunLeavingNoFile) {
+  const fs::path good = Scratch() / "rest.png";
+  const fs::path folder = Scratch() / "missing-folder";
+  const fs::path bad = folder / "x.png";
+  const std::string text = "wait 3000\nsnapshot " + good.string() + "\nsnapshot " + bad.string() +
+                           "\nwait 100\nstate\n";
+  const TResult r = RunSim({"-"}, &text);
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "<stdin>:3: cannot write snapshot '" + bad.string() +
+                       "': cannot create a temporary file beside " + bad.string() +
+                       ": No such file or directory\n");
+  EXPECT_EQ(r.Out.find("state,"), std::string::npos) << "nothing runs after the failed snapshot";
+  EXPECT_TRUE(fs::exists(good));
+  EXPECT_GT(fs::file_size(good), 1000u);
+  EXPECT_FALSE(fs::exists(folder));
+}
+
+}  // namespace
