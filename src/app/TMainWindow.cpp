@@ -103,13 +103,21 @@ void TMainWindow::showEvent(QShowEvent* event) {
 }
 
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Wheel && event != FLastWheel) {
+  if (event->type() == QEvent::Wheel) {
     auto* w = qobject_cast<QWidget*>(watched);
+    auto* wheel = static_cast<QWheelEvent*>(event);
     if (w && (w == this || isAncestorOf(w))) {
-      // A wheel event travels up through the parents: take it once.
-      FLastWheel = event;
-      FDriver.Sync();
-      FForm.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+      // A wheel event that nobody takes travels up through the parents, as a
+      // new event each time: take it once, where it first arrives.
+      const bool passedUp = FLastWheel.Widget && w->isAncestorOf(FLastWheel.Widget) &&
+                            wheel->timestamp() == FLastWheel.Timestamp &&
+                            wheel->globalPosition() == FLastWheel.Global &&
+                            wheel->angleDelta() == FLastWheel.Delta;
+      FLastWheel = {w, wheel->timestamp(), wheel->globalPosition(), wheel->angleDelta()};
+      if (!passedUp) {
+        FDriver.Sync();
+        FForm.FormMouseWheel(wheel->angleDelta().y());
+      }
     }
   }
   return QScrollArea::eventFilter(watched, event);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QScrollArea>
 #include <memory>
 
@@ -47,7 +48,12 @@ class TMainWindow : public QScrollArea {
   TWidgetRefresher FRefresher;
   QWidget* FContent = nullptr;
   TBoardView* FBoardView = nullptr;
-  const QEvent* FLastWheel = nullptr;
+  struct TWheelSeen {
+    QPointer<QWidget> Widget;
+    quint64 Timestamp = 0;
+    QPointF Global;
+    QPoint Delta;
+  } FLastWheel;
   bool FScrolledOnce = false;
   QWidget* FLastInTabOrder = nullptr;
 };

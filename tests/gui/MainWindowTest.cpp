@@ -10,6 +10,7 @@
 #include "TBoardView.h"
 #include "TBuiltInResources.h"
 #include "TMainWindow.h"
+#include "TPointMachineHooks.h"
 #include "TRealTimeDriver.h"
 #include "TScheduler.h"
 #include "Unit1.h"
@@ -105,6 +106,33 @@ class MainWindowTest : public QObject {
     // A hidden relay takes no click: the click lands on what lies beneath.
     f.ClickBoard(992 + 10, 377 + 10);
     QVERIFY(!f.form.Dvigatel->Selected());
+  }
+
+  void wheelAnywhereInTheWindowReachesTheHandler() {
+    struct Hooks : TPointMachineHooks {
+      std::string LoadModels() override { return {}; }
+      void Dvig3danim(int, int) override {}
+      void TimerDVTick(bool, int) override {}
+      void MouseWheel(int delta) override { deltas.push_back(delta); }
+      std::vector<int> deltas;
+    } hooks;
+    TScheduler scheduler;
+    TRealTimeDriver driver{scheduler};
+    TForm1Options options;
+    options.PointMachine = &hooks;
+    TForm1 form{nullptr, scheduler, TBuiltInResources::Load(), options};
+    TMainWindow window{form, driver};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Over the board, far from the 3D view, and over a check box: each notch once.
+    for (QWidget* target : {static_cast<QWidget*>(&window.Board()),
+                            window.Content().findChild<QWidget*>("chb_bdr")}) {
+      const QPoint at = target->rect().center();
+      QWheelEvent wheel(at, target->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(target, &wheel);
+    }
+    QCOMPARE(hooks.deltas, (std::vector<int>{-120, -120}));
   }
 
   void boardShowsTheLampsAndLimeCoils() {
