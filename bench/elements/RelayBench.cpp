@@ -12,25 +12,10 @@
 #include "Kont.h"
 #include "ReleSE.h"
 #include "TForm.h"
+#include "AllocationCounter.h"
 #include "TScheduler.h"
 #include "TTimer.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Every allocation of the program is counted; out of line so that no inlined
-// malloc meets a free the compiler cannot pair with it.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace karvelin;
 
@@ -81,10 +66,10 @@ void BM_RelaySteps(benchmark::State& state) {
   const std::int64_t cycle = 2 * 13 * b.rel->NeutralStepTime();  // a pick-up and a drop
   b.sched.AdvanceBy(cycle);  // warm up
   const long stepsBefore = b.steps;
-  const long allocsBefore = gAllocations.load();
+  const long allocsBefore = karvelin::test::Allocations();
   for (auto _ : state) b.sched.AdvanceBy(cycle);
   const long steps = b.steps - stepsBefore;
-  const long allocs = gAllocations.load() - allocsBefore;
+  const long allocs = karvelin::test::Allocations() - allocsBefore;
   if (steps != 26 * long(state.iterations())) state.SkipWithError("the armature did not step as expected");
   state.counters["steps/s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
   state.counters["allocs/step"] = double(allocs) / double(steps);

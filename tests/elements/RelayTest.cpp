@@ -14,30 +14,13 @@
 #include <variant>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "Kont.h"
 #include "ReleSE.h"
 #include "TForm.h"
 #include "TScheduler.h"
 #include "TTimer.h"
 
-// Every allocation of this program is counted, so a test can tell whether the
-// relay's steps allocate.
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Out of line, so that the compiler pairs no inlined malloc with a free, and a
-// memory checker that puts its own allocator in place of ours replaces both.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace karvelin;
 
@@ -874,10 +857,10 @@ TEST_F(RelayTest, HiddenRelayAnimatesAndRaisesItsEventsLikeAVisibleOne) {
 }
 
 TEST_F(RelayTest, StepsAllocateNothing) {
-  const long atStart = gAllocations.load();
+  const long atStart = karvelin::test::Allocations();
   AddContact(teNeutral);
   AddContact(tePolar);
-  if (gAllocations.load() == atStart) GTEST_SKIP() << "a memory checker counts allocations here, not us";
+  if (karvelin::test::Allocations() == atStart) GTEST_SKIP() << "a memory checker counts allocations here, not us";
   int redraws = 0;
   form.OnInvalidate = [&redraws](const TRect&) { ++redraws; };
   form.SetChangeObserver(nullptr);
@@ -896,10 +879,10 @@ TEST_F(RelayTest, StepsAllocateNothing) {
   };
   rel->SetBsost(true);
   sched.AdvanceBy(10 * NTravel);  // warm up
-  const long before = gAllocations.load();
+  const long before = karvelin::test::Allocations();
   const int redrawsBefore = redraws;
   sched.AdvanceBy(100 * NTravel);
-  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(karvelin::test::Allocations() - before, 0);
   EXPECT_GT(redraws - redrawsBefore, 100 * 13);  // the steps did run
 }
 

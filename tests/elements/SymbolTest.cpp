@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "Kont.h"
 #include "ReleSE.h"
 #include "TCanvas.h"
@@ -18,23 +19,6 @@
 
 using namespace karvelin;
 
-// Every allocation of the program is counted, to show that painting makes none.
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// GCC takes the free() below for a mismatch with the operator new it sees
-// inlined; the pair above and below is matched.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -586,13 +570,13 @@ TEST(SymbolPaint, AllocatesNothing) {
       }
   for (TGraphicControl* e : elements) host.Paint(*e);  // sizes settle
 
-  const long before = gAllocations;
+  const long before = karvelin::test::Allocations();
   for (TGraphicControl* e : elements) {
     host.canvas.SetOrigin(e->Left(), e->Top());
     host.canvas.SetClip(e->BoundsRect());
     e->PaintTo(host.canvas);
   }
-  EXPECT_EQ(gAllocations - before, 0);
+  EXPECT_EQ(karvelin::test::Allocations() - before, 0);
 }
 
 }  // namespace

@@ -2,24 +2,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "CircuitFixture.h"
 
-namespace {
-bool gCounting = false;
-long gAllocations = 0;
-}  // namespace
-
-// Out of line, so that the compiler pairs no inlined malloc with a free.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (gCounting) ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace karvelin;
 using namespace karvelin::test;
@@ -30,12 +15,11 @@ class Allocation : public CircuitTest {
  protected:
   long AllocationsInPasses(int passes) {
     Form.SetChangeObserver(nullptr);
-    gAllocations = 0;
-    gCounting = true;
+    const long before = karvelin::test::Allocations();
     for (int i = 0; i < passes; ++i) Form.Check();
-    gCounting = false;
+    const long made = karvelin::test::Allocations() - before;
     Form.SetChangeObserver(&Log);
-    return gAllocations;
+    return made;
   }
 };
 
