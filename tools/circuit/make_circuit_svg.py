@@ -8,7 +8,7 @@ is kept to redraw it after a layout change:
 import sys
 
 from layout import contact_geometry, relay_geometry
-from sheet import Sheet
+from sheet import Sheet, junctions
 
 s = Sheet()
 C = {n: contact_geometry(n)[1] for n in __import__('layout').CONTACTS}
@@ -85,6 +85,7 @@ s.dot(124, 448)
 s.wire((114, 488), (121, 488), (121, 483), (128, 483))
 s.wire((84, 411), (60, 411), (60, 482), (83, 482))
 s.wire((60, 446), (40, 446))
+s.dot(60, 446)
 T(38, 450, 'МС', 9, 'end')
 num(82, 400, '33', 'end')
 num(118, 401, '31')
@@ -116,19 +117,15 @@ s.wire(R['MK2']['L'], (200, 517), (200, 587), R['VZ2']['L'])
 s.wire(R['PK2']['L'], (200, 544))
 s.dot(200, 544)
 s.wire((200, 587), (200, 640))
+s.dot(200, 587)
 T(200, 650, 'М', 9, 'middle')
 s.wire((261, 587), (261, 627), C['MK2_K2']['C'])
 s.wire(C['PK2_K1']['F'], (328, 587), (328, 627), C['MK2_K2']['F'])
 s.wire((328, 607), (345, 607))
+s.dot(328, 607)
 T(348, 611, 'П', 9)
 s.wire(C['PK2_K1']['K'], (306, 630))
 s.terminal(306, 633)
-s.wire(R['PK2']['R'], (330, 544))
-s.terminal(333, 544)
-T(336, 540, 'ПК', 8)
-s.wire(R['MK2']['R'], (330, 517))
-s.terminal(333, 517)
-T(336, 513, 'МК', 8)
 relay_label('MK2', 24, -3, 'МК')
 relay_label('PK2', 24, 41, 'ПК')
 relay_label('VZ2', 24, 41, 'ВЗ')
@@ -140,25 +137,25 @@ s.wire(R['VZ']['L'], (200, 706), (200, 828), R['PK']['L'])
 s.wire(R['MK']['L'], (200, 792))
 s.dot(200, 792)
 s.wire((200, 828), (200, 850))
+s.dot(200, 828)
 T(200, 860, 'М', 9, 'middle')
 s.wire(R['VZ']['R'], C['PK_K2']['C'])
 s.wire(C['MK_K1']['C'], (259, 742), (259, 706))
 s.dot(259, 706)
 s.wire(C['PK_K2']['F'], (326, 706), (326, 742), C['MK_K1']['F'])
 s.wire((326, 724), (345, 724))
+s.dot(326, 724)
 T(348, 728, 'П', 9)
-s.wire(C['PK_K1']['C'], (240, 874))
-s.terminal(237, 874)
-T(233, 878, 'П', 9, 'end')
-s.wire(C['PK_K1']['F'], (326, 874))
-s.terminal(329, 874)
-T(333, 870, 'ПК', 8)
+# the repeaters ПК/МК of стр20 are fed through the front contacts of ПК/МК
+s.wire(C['PK_K1']['C'], (210, 874), (210, 906), C['MK_K2']['C'])
+s.wire((210, 890), (203, 890))
+s.dot(210, 890)
+s.terminal(200, 890)
+T(200.5, 884, 'П', 9, 'middle')
+s.wire(C['PK_K1']['F'], (365, 874), (365, 544), R['PK2']['R'])
 s.wire(C['PK_K1']['K'], (298, 915))
 s.terminal(298, 918)
-s.wire(C['MK_K2']['C'], (205, 906))
-s.terminal(202, 906)
-s.wire(C['MK_K2']['F'], (290, 906))
-s.terminal(293, 906)
+s.wire(C['MK_K2']['F'], (283, 906), (283, 928), (375, 928), (375, 517), R['MK2']['R'])
 s.wire(C['MK_K2']['K'], (263, 948))
 s.terminal(263, 951)
 relay_label('VZ', 23, -3, 'ВЗ')
@@ -181,7 +178,6 @@ s.wire((560, 262), (560, 330), (660, 330))
 s.resistor_v(560, 276, 300, '100')
 s.dot(560, 241)
 s.dot(660, 330)
-s.dot(660, 241)
 relay_label('NPS', 24, -4, 'НПС')
 # polar start relay ППС
 s.wire(C['NPS_K1']['F'], (498, 137), (498, 185), (690, 185), (690, 220), R['PPS']['L'])
@@ -237,13 +233,14 @@ s.wire(C['OK_K2']['K'], (507, 578))
 s.terminal(507, 581)
 s.wire(C['OK_K1']['C'], (450, 893), (450, 878))
 T(450, 874, 'П', 9, 'middle')
+# The control relays ПК/МК: the feed through ОК's front contact comes in
+# between the two change-over contacts (the front of ППС meets the back of
+# ОК there) and their commons are joined, so that ПК is fed through ОК back
+# and ППС back, МК through ППС front and ОК front.
 s.wire(C['OK_K1']['F'], (530, 893), (530, 892), C['PPS_PK4']['F'])
-s.wire(C['PPS_PK4']['C'], (610, 878), (610, 860), (405, 860), (405, 792), R['MK']['R'])
-s.wire(C['PPS_PK4']['K'], (554, 860))
-s.dot(554, 860)
-s.wire(C['OK_PK1']['C'], (620, 908), (620, 944), (395, 944), (395, 828), R['PK']['R'])
-s.wire(C['OK_PK1']['F'], (554, 932))
-s.terminal(554, 935)
+s.wire(C['PPS_PK4']['C'], (610, 878), (610, 908), C['OK_PK1']['C'])
+s.wire(C['PPS_PK4']['K'], (554, 852), (405, 852), (405, 828), R['PK']['R'])
+s.wire(C['OK_PK1']['F'], (554, 940), (395, 940), (395, 792), R['MK']['R'])
 
 # contact numbers in the starting block
 for name, dx, dy, lab in (('NPS_K1', 2, -3, '61'), ('NPS_K2', 2, -3, '41'), ('NPS_K3', 2, -3, '21'),
@@ -364,6 +361,10 @@ s.resistor_v(1072, 388, 410)
 s.wire((1072, 410), (1072, 420))
 s.diode_down(1072, 425)
 s.wire((1072, 430), (1072, 440))
+
+joins, crossings = junctions(s)
+assert all(p in s.dots for p in joins), [p for p in joins if p not in s.dots]
+assert all(p in joins for p in s.dots), [p for p in s.dots if p not in joins]
 
 out = sys.argv[1] if len(sys.argv) > 1 else 'circuit.svg'
 with open(out, 'w', encoding='utf-8') as f:

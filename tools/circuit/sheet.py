@@ -10,6 +10,7 @@ class Sheet:
     def __init__(self):
         self.items = []
         self.segments = []  # (x0, y0, x1, y1) in pixel coordinates, for checks
+        self.dots = set()  # junction dots, for checks
 
     # --- wires -----------------------------------------------------------
     def wire(self, *pts):
@@ -24,10 +25,15 @@ class Sheet:
         self.items.append('<path d="%s" class="w"/>' % d)
 
     def dot(self, x, y):
+        self.dots.add((x, y))
         self.items.append('<circle cx="%g" cy="%g" r="2" class="f"/>' % (x + .5, y + .5))
 
     def terminal(self, x, y, r=2.5):
         self.items.append('<circle cx="%g" cy="%g" r="%g" class="o"/>' % (x + .5, y + .5, r))
+
+    def post(self, x, y, r=2.5):
+        """A terminal on a wire that runs on through it (drawn after the wire)."""
+        self.items.append('<circle cx="%g" cy="%g" r="%g" class="o" fill="#fff"/>' % (x + .5, y + .5, r))
 
     # --- outlines --------------------------------------------------------
     def box(self, x0, y0, x1, y1, dash=None, width=1):
@@ -97,3 +103,46 @@ class Sheet:
                 'text{font-family:\'%s\';fill:#000}</style>\n'
                 '<rect width="%d" height="%d" fill="#fff"/>\n' % (W_, H_, W_, H_, FONT, W_, H_))
         return head + '\n'.join(self.items) + '\n</svg>\n'
+
+
+def _on(seg, p):
+    """True when pixel p lies on segment seg (ends included)."""
+    x0, y0, x1, y1 = seg
+    x, y = p
+    return min(x0, x1) <= x <= max(x0, x1) and min(y0, y1) <= y <= max(y0, y1) and (x0 == x1 == x or y0 == y1 == y)
+
+
+def junctions(sheet):
+    """Where wires meet, from the segments drawn: (joins, crossings).
+    joins: pixels where three or more wire ends/runs meet (a dot belongs
+    there); crossings: pixels where a horizontal and a vertical run pass
+    through each other (no dot, not connected)."""
+    segs = [s for s in sheet.segments if s[:2] != s[2:]]
+    points = set()
+    for x0, y0, x1, y1 in segs:
+        points.add((x0, y0))
+        points.add((x1, y1))
+    joins = []
+    for p in sorted(points):
+        arms = set()
+        for x0, y0, x1, y1 in segs:
+            if not _on((x0, y0, x1, y1), p):
+                continue
+            for q in ((x0, y0), (x1, y1)):
+                if q != p:
+                    arms.add((int(q[0] > p[0]) - int(q[0] < p[0]), int(q[1] > p[1]) - int(q[1] < p[1])))
+            if p not in ((x0, y0), (x1, y1)):  # passes straight through p
+                if x0 == x1:
+                    arms |= {(0, -1), (0, 1)}
+                else:
+                    arms |= {(-1, 0), (1, 0)}
+        if len(arms) >= 3:
+            joins.append(p)
+    crossings = []
+    hs = [s for s in segs if s[1] == s[3]]
+    vs = [s for s in segs if s[0] == s[2]]
+    for hx0, hy, hx1, _ in hs:
+        for vx, vy0, _, vy1 in vs:
+            if min(hx0, hx1) < vx < max(hx0, hx1) and min(vy0, vy1) < hy < max(vy0, vy1):
+                crossings.append((vx, hy))
+    return joins, sorted(set(crossings))
