@@ -7,6 +7,7 @@ is kept to redraw it after a layout change:
 """
 import sys
 
+import layout
 from layout import contact_geometry, relay_geometry
 from sheet import Sheet, junctions
 
@@ -23,8 +24,9 @@ def num(x, y, label, anchor='start'):
 # ---------------------------------------------------------------- top strip
 # Feed "М" through the track relays' front contacts, the panel button in
 # parallel with them, then the two locking relays.
-T(9, 45, 'М', 11)
-s.wire((21, 41), C['SP_K1']['F'])
+s.wire((24, 41), C['SP_K1']['F'])
+s.terminal(21, 41)
+T(16, 45, 'М', 11, 'end')
 s.wire(C['SP_K1']['C'], (104, 41), (104, 40), C['SP2_K1']['F'])
 s.wire(C['SP2_K1']['C'], (175, 40), (175, 39), C['z2_K1']['F'])
 s.wire((103, 105), (168, 105), (168, 40))
@@ -84,9 +86,10 @@ s.wire((124, 448), (128, 448))
 s.dot(124, 448)
 s.wire((114, 488), (121, 488), (121, 483), (128, 483))
 s.wire((84, 411), (60, 411), (60, 482), (83, 482))
-s.wire((60, 446), (40, 446))
+s.wire((60, 446), (43, 446))
+s.terminal(40, 446)
 s.dot(60, 446)
-T(38, 450, 'МС', 9, 'end')
+T(35, 450, 'МС', 9, 'end')
 num(82, 400, '33', 'end')
 num(118, 401, '31')
 num(118, 428, '32')
@@ -116,14 +119,16 @@ T(334, 400, 'С', 9, 'end')
 s.wire(R['MK2']['L'], (200, 517), (200, 587), R['VZ2']['L'])
 s.wire(R['PK2']['L'], (200, 544))
 s.dot(200, 544)
-s.wire((200, 587), (200, 640))
+s.wire((200, 587), (200, 637))
+s.terminal(200, 640)
 s.dot(200, 587)
-T(200, 650, 'М', 9, 'middle')
+T(200.5, 653, 'М', 9, 'middle')
 s.wire((261, 587), (261, 627), C['MK2_K2']['C'])
 s.wire(C['PK2_K1']['F'], (328, 587), (328, 627), C['MK2_K2']['F'])
-s.wire((328, 607), (345, 607))
+s.wire((328, 607), (342, 607))
+s.terminal(345, 607)
 s.dot(328, 607)
-T(348, 611, 'П', 9)
+T(350, 611, 'П', 9)
 s.wire(C['PK2_K1']['K'], (306, 630))
 s.terminal(306, 633)
 relay_label('MK2', 24, -3, 'МК')
@@ -136,16 +141,18 @@ T(334, 696, 'С', 9, 'end')
 s.wire(R['VZ']['L'], (200, 706), (200, 828), R['PK']['L'])
 s.wire(R['MK']['L'], (200, 792))
 s.dot(200, 792)
-s.wire((200, 828), (200, 850))
+s.wire((200, 828), (200, 847))
+s.terminal(200, 850)
 s.dot(200, 828)
-T(200, 860, 'М', 9, 'middle')
+T(200.5, 863, 'М', 9, 'middle')
 s.wire(R['VZ']['R'], C['PK_K2']['C'])
 s.wire(C['MK_K1']['C'], (259, 742), (259, 706))
 s.dot(259, 706)
 s.wire(C['PK_K2']['F'], (326, 706), (326, 742), C['MK_K1']['F'])
-s.wire((326, 724), (345, 724))
+s.wire((326, 724), (342, 724))
+s.terminal(345, 724)
 s.dot(326, 724)
-T(348, 728, 'П', 9)
+T(350, 728, 'П', 9)
 # the repeaters ПК/МК of стр20 are fed through the front contacts of ПК/МК
 s.wire(C['PK_K1']['C'], (210, 874), (210, 906), C['MK_K2']['C'])
 s.wire((210, 890), (203, 890))
@@ -169,9 +176,12 @@ T(745, 58, 'Стр22/24', 10, 'end')
 # start relay НПС and its hold
 s.wire(C['PPS_PK1']['C'], R['NPS']['L'])
 s.wire(R['NPS']['R'], (660, 241), (660, 296))
-s.wire((660, 302), (660, 345))
-s.capacitor_v(660, 299, '500МК')
-T(660, 357, 'П', 9, 'middle')
+s.wire((660, 302), (660, 337))
+s.terminal(660, 340)
+s.capacitor_v(660, 299)
+T(650, 304, '500МК', 9, 'end')
+T(670, 309, '+', 8)  # the plate on the feed side
+T(665, 344, 'П', 9)
 s.wire((560, 241), (560, 252))
 s.diode_down(560, 257, 'Д')
 s.wire((560, 262), (560, 330), (660, 330))
@@ -183,12 +193,14 @@ relay_label('NPS', 24, -4, 'НПС')
 s.wire(C['NPS_K1']['F'], (498, 137), (498, 185), (690, 185), (690, 220), R['PPS']['L'])
 s.wire(R['PPS']['R'], (752, 220), (752, 235), R['PPS']['R2'])
 s.wire(R['PPS']['L2'], (680, 235), (680, 360), (470, 360), (470, 382), C['NPS_K2']['F'])
-s.wire(C['NPS_K2']['C'], (578, 382))
-T(581, 386, 'П', 9)
+s.wire(C['NPS_K2']['C'], (575, 382))
+s.terminal(578, 382)
+T(583, 386, 'П', 9)
 relay_label('PPS', 23, -4, 'ППС')
 # pole changer on the line wires
-s.wire(C['NPS_K3']['C'], (665, 636))
-T(668, 640, 'П', 9)
+s.wire(C['NPS_K3']['C'], (662, 636))
+s.terminal(665, 636)
+T(670, 640, 'П', 9)
 s.wire(C['NPS_K3']['F'], (540, 636), (540, 635), C['PPS_PK2']['C'])
 s.wire(C['NPS_K3']['K'], (599, 675))
 s.terminal(599, 678)
@@ -241,8 +253,9 @@ s.wire(C['OK_K2']['F'], (535, 533))
 s.terminal(538, 533)
 s.wire(C['OK_K2']['K'], (507, 578))
 s.terminal(507, 581)
-s.wire(C['OK_K1']['C'], (450, 893), (450, 878))
-T(450, 874, 'П', 9, 'middle')
+s.wire(C['OK_K1']['C'], (450, 893), (450, 881))
+s.terminal(450, 878)
+T(450.5, 871, 'П', 9, 'middle')
 # The control relays ПК/МК: the feed through ОК's front contact comes in
 # between the two change-over contacts (the front of ППС meets the back of
 # ОК there) and their commons are joined, so that ПК is fed through ОК back
@@ -251,6 +264,39 @@ s.wire(C['OK_K1']['F'], (530, 893), (530, 892), C['PPS_PK4']['F'])
 s.wire(C['PPS_PK4']['C'], (610, 878), (610, 908), C['OK_PK1']['C'])
 s.wire(C['PPS_PK4']['K'], (554, 852), (405, 852), (405, 828), R['PK']['R'])
 s.wire(C['OK_PK1']['F'], (554, 940), (395, 940), (395, 792), R['MK']['R'])
+
+def covered(box, rect):
+    x, y, w, h = box
+    rx, ry, rw, rh = rect
+    return x < rx + rw and rx < x + w and y < ry + rh and ry < y + h
+
+
+element_rects = ([contact_geometry(n)[0] for n in C] + [relay_geometry(n)[0] for n in R] +
+                 [layout.rect_of(layout.PICTURES, n) for n in layout.PICTURES])
+
+# coil terminals of the relays: one winding pair 1-4 (windings in series),
+# or 1-3 and 2-4 where both windings are drawn
+for name, hidden in ((n, v[-1]) for n, v in __import__('layout').RELAYS.items()):
+    if hidden:
+        continue
+    leads = R[name]
+    numbers = ({'L': '1', 'R': '3', 'L2': '2', 'R2': '4'} if 'L2' in leads else
+               {'L': '1', 'R': '4', 'T': '1', 'B': '4'})
+    for key, (lx, ly) in leads.items():
+        # above the lead, or below it where an element would cover the number
+        if key in ('L', 'L2'):
+            places = [(lx - 1, ly - 2, 'end'), (lx - 1, ly + 8, 'end')]
+        elif key in ('R', 'R2'):
+            places = [(lx + 2, ly - 2, 'start'), (lx + 2, ly + 8, 'start')]
+        elif key == 'T':
+            places = [(lx + 3, ly - 1, 'start')]
+        else:
+            places = [(lx + 3, ly + 8, 'start')]
+        for tx, ty, anchor in places:
+            x0 = tx - 5 if anchor == 'end' else tx
+            if not any(covered((x0, ty - 6, 5, 7), r) for r in element_rects):
+                T(tx, ty, numbers[key], 7, anchor)
+                break
 
 # contact numbers in the starting block
 for name, dx, dy, lab in (('NPS_K1', 2, -3, '61'), ('NPS_K2', 2, -3, '41'), ('NPS_K3', 2, -3, '21'),
