@@ -2,7 +2,7 @@
 element's edge, in picture coordinates (picture y = window y + 319).
 
 Shared by make_circuit_svg.py (writes the circuit sheet) and
-make_check_svg.py (draws the element rectangles over it)."""
+check_circuit.py (checks the sheet against the element rectangles)."""
 from fractions import Fraction
 import math
 
