@@ -142,7 +142,7 @@ struct TBadScript {
 
 const TBadScript kBadScripts[] = {
     {"UnknownCommand", "wait 10\n\nthrow NPS\n",
-     "3: unknown command 'throw' (commands: wait, set, select, speed, click, state)"},
+     "3: unknown command 'throw' (commands: wait, set, select, speed, click, snapshot, state)"},
     {"UnknownElement", "# comment\nset chb_XY on\n", "2: unknown element 'chb_XY'"},
     {"NameInOtherCase", "set chb_pu2 on\n", "1: unknown element 'chb_pu2' (did you mean 'CHb_PU2'?)"},
     {"WrongKindForSet", "set NPS on\n", "1: 'NPS' is a relay, not a check box"},
