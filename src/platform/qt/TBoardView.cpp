@@ -12,7 +12,7 @@ namespace karvelin {
 TBoardView::TBoardView(TBoard& board, QWidget* parent) : QWidget(parent), FBoard(board) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(board.Raster().Width(), board.Raster().Height());
-  FBoard.OnDirty = [this](const TRect& r) { update(QRect(r.Left, r.Top, r.Width(), r.Height())); };
+  FBoard.OnDirty = [this](const TRect& r) { FPacer.Request(QRect(r.Left, r.Top, r.Width(), r.Height())); };
 }
 
 TBoardView::~TBoardView() { FBoard.OnDirty = nullptr; }

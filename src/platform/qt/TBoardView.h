@@ -2,14 +2,16 @@
 #include <QWidget>
 #include <functional>
 
+#include "TFramePacer.h"
+
 #include "TPoint.h"
 
 namespace karvelin {
 
 class TBoard;
 
-// Shows a board's raster. Areas the board marks dirty are repainted in the
-// next paint cycle (Qt merges them); a paint recomposes only those areas.
+// Shows a board's raster. Areas the board marks dirty are repainted at the
+// next frame (at most 60 a second); a paint recomposes only those areas.
 // Presses of the left button are handed on as clicks in raster coordinates.
 class TBoardView : public QWidget {
  public:
@@ -28,6 +30,7 @@ class TBoardView : public QWidget {
 
  private:
   TBoard& FBoard;
+  TFramePacer FPacer{*this};
   long long FPaints = 0;
 };
 

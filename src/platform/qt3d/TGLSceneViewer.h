@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "TFramePacer.h"
 #include "TGLSceneRenderer.h"
 #include "TNotifyEvent.h"
 
@@ -41,8 +42,9 @@ class TGLSceneViewer : public QWidget {
   QColor AmbientColor() const { return FAmbient; }
   void SetAmbientColor(const QColor& color);
 
-  // Schedules a repaint; any number of calls before it make one frame.
-  void SceneChanged() { update(); }
+  // Schedules a repaint at the next frame (at most 60 a second); any number
+  // of calls before it make one frame.
+  void SceneChanged() { FPacer.RequestAll(); }
   // Renders a frame now and returns it.
   QImage RenderImage();
   // Frames rendered so far (for measurements).
@@ -65,6 +67,7 @@ class TGLSceneViewer : public QWidget {
   void RenderFrame();
 
   TGLSceneRenderer FRenderer;
+  TFramePacer FPacer{*this};
   std::unique_ptr<QOpenGLContext> FContext;
   std::unique_ptr<QOffscreenSurface> FSurface;
   std::unique_ptr<QOpenGLFramebufferObject> FFramebuffer;

@@ -1,0 +1,30 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QRegion>
+#include <QTimer>
+
+class QWidget;
+
+namespace karvelin {
+
+// Gathers a widget's repaint requests and hands them on at most once a frame
+// (60 frames a second): at high simulation speeds the circuit changes far
+// more often than a screen can show, and every repaint costs a flush to the
+// display.
+class TFramePacer {
+ public:
+  static constexpr int FrameMs = 16;
+
+  explicit TFramePacer(QWidget& widget);
+  void Request(const QRect& area);
+  void RequestAll();
+
+ private:
+  void Flush();
+  QWidget& FWidget;
+  QRegion FPending;
+  QTimer FTimer;
+  QElapsedTimer FSinceFlush;
+};
+
+}  // namespace karvelin
