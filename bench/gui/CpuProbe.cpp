@@ -69,12 +69,19 @@ int main(int argc, char* argv[]) {
   const double w1 = RunUntil([&] { return f.L_Y->FrameIndex() == 2; }, 30000, cpu);
   std::printf("throw to minus at speed 1: %.2f s wall, %.3f s CPU, %.2f%% of a core\n", w1, cpu, 100 * cpu / w1);
 
+  // At speed 5 a throw lasts under two seconds: take four, back and forth.
   driver.Sync();
   f.tb_speed->SetPosition(25);
-  driver.Sync();
-  f.rg_sk->SetItemIndex(0);  // "+"
-  const double w5 = RunUntil([&] { return f.L_G->FrameIndex() == 1; }, 30000, cpu);
-  std::printf("throw to plus at speed 5: %.2f s wall, %.3f s CPU, %.2f%% of a core\n", w5, cpu, 100 * cpu / w5);
+  double w5 = 0, cpu5 = 0;
+  for (int i = 0; i < 4; ++i) {
+    driver.Sync();
+    const bool toPlus = i % 2 == 0;
+    f.rg_sk->SetItemIndex(toPlus ? 0 : 2);
+    w5 += RunUntil([&] { return toPlus ? f.L_G->FrameIndex() == 1 : f.L_Y->FrameIndex() == 2; }, 30000, cpu);
+    cpu5 += cpu;
+  }
+  std::printf("four throws at speed 5: %.2f s wall, %.3f s CPU, %.2f%% of a core\n", w5, cpu5, 100 * cpu5 / w5);
+
   // Once more with the top of the window in sight, the 3D view rendering
   // every motor step and shaft turn.
   auto& w = program.MainWindow();
@@ -82,9 +89,12 @@ int main(int argc, char* argv[]) {
   w.horizontalScrollBar()->setValue(w.horizontalScrollBar()->maximum());
   RunUntil([] { return false; }, 1000, cpu);
   auto* viewer = w.Content().findChild<karvelin::TGLSceneViewer*>("GLSceneViewer1");
-  const long long frames0 = viewer ? viewer->Frames() : 0;
   driver.Sync();
   f.tb_speed->SetPosition(5);
+  driver.Sync();
+  f.rg_sk->SetItemIndex(0);
+  RunUntil([&] { return f.L_G->FrameIndex() == 1; }, 30000, cpu);
+  const long long frames0 = viewer ? viewer->Frames() : 0;
   driver.Sync();
   f.rg_sk->SetItemIndex(2);
   const double w3 = RunUntil([&] { return f.L_Y->FrameIndex() == 2; }, 30000, cpu);

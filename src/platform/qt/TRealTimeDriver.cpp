@@ -13,7 +13,6 @@ TRealTimeDriver::TRealTimeDriver(TScheduler& scheduler, QObject* parent)
   connect(&FWake, &QTimer::timeout, this, [this] {
     ++FWakeUps;
     Sync();
-    Reschedule();
   });
 }
 
@@ -30,12 +29,14 @@ void TRealTimeDriver::Sync() {
   FRunning = true;
   FScheduler.AdvanceTo(FClock.elapsed());
   FRunning = false;
+  Reschedule();
 }
 
 void TRealTimeDriver::ScheduleChanged() {
   // Timers are armed and disarmed many times inside one tick: move the
-  // wake-up once, after the event being handled.
-  if (FReschedulePosted) return;
+  // wake-up once, after the event being handled. While ticks run, Sync
+  // moves it when they are done.
+  if (FReschedulePosted || FRunning) return;
   FReschedulePosted = true;
   QMetaObject::invokeMethod(
       this,
