@@ -107,6 +107,8 @@ struct TWithdrawal {
   int None;
   std::vector<int> Lamps;
 };
+// Test names and failure messages show the case by its name.
+void PrintTo(const TWithdrawal& w, std::ostream* os) { *os << w.Name; }
 
 class BothCommands : public CircuitTest, public ::testing::WithParamInterface<TWithdrawal> {};
 
@@ -137,6 +139,7 @@ struct TLateChange {
   bool ByTrackBox;
   bool AfterPPSSwing;
 };
+void PrintTo(const TLateChange& c, std::ostream* os) { *os << c.Name; }
 
 class Withdrawal : public CircuitTest, public ::testing::WithParamInterface<TLateChange> {};
 
