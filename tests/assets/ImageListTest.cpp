@@ -16,6 +16,7 @@ struct TListCase {
   // Pixels where the image meets a wire of the sheet: opaque in every image.
   std::vector<TPoint> Joins;
 };
+void PrintTo(const TListCase& c, std::ostream* os) { *os << c.Name; }
 
 class ImageListTest : public ::testing::TestWithParam<TListCase> {};
 
