@@ -60,6 +60,7 @@ struct TKnifeCase {
   int Image;
   int Column;
 };
+void PrintTo(const TKnifeCase& c, std::ostream* os) { *os << "image " << c.Image; }
 
 class DvigKnifeTest : public ::testing::TestWithParam<TKnifeCase> {};
 

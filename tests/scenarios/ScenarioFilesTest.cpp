@@ -139,6 +139,7 @@ struct TBadScript {
   const char* Text;
   const char* Message;  // after "FILE:"
 };
+void PrintTo(const TBadScript& c, std::ostream* os) { *os << c.Name; }
 
 const TBadScript kBadScripts[] = {
     {"UnknownCommand", "wait 10\n\nthrow NPS\n",

@@ -31,6 +31,7 @@ struct TPoseCase {
   TVector3 ExpectedDirection, ExpectedUp;
   double ExpectedTurn, ExpectedRoll;
 };
+void PrintTo(const TPoseCase& c, std::ostream* os) { *os << c.Name; }
 
 class PoseConvention : public testing::TestWithParam<TPoseCase> {};
 

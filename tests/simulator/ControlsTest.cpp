@@ -15,6 +15,7 @@ struct TSpeedRow {
   const char* Label;  // with a comma separator
   std::uint32_t Timer1, Conder, TimerDV;
 };
+void PrintTo(const TSpeedRow& r, std::ostream* os) { *os << "position " << r.Position; }
 
 const TSpeedRow kSpeeds[] = {
     {0, 0, "скорость 0x", 1000000, 1000000, 1000000},
@@ -131,6 +132,7 @@ struct TSettings {
   int From, To;
   std::vector<std::string> Boxes;
 };
+void PrintTo(const TSettings& c, std::ostream* os) { *os << c.Name; }
 
 class Settings : public CircuitTest, public ::testing::WithParamInterface<TSettings> {};
 

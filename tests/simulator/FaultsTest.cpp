@@ -14,6 +14,7 @@ struct TConditions {
   bool SP, SP2, Z1, Z2, Button;
   bool Throws;
 };
+void PrintTo(const TConditions& c, std::ostream* os) { *os << c.Name; }
 
 const TConditions kConditions[] = {
     {"AllFree", true, true, true, true, false, true},

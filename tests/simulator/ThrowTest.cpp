@@ -15,6 +15,7 @@ struct TMeans {
   const char* Group;
   int Minus, Plus, None;
 };
+void PrintTo(const TMeans& c, std::ostream* os) { *os << c.Name; }
 
 const TMeans kMeans[] = {
     {"PointSwitch", "rg_sk", 2, 0, 1},

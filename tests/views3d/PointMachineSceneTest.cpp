@@ -177,6 +177,7 @@ struct TDragCase {
   bool CameraIsGLCamera1;
   bool Orbits;
 };
+void PrintTo(const TDragCase& c, std::ostream* os) { *os << c.Name; }
 
 class Drag : public PointMachineScene, public testing::WithParamInterface<TDragCase> {};
 
