@@ -1,5 +1,7 @@
 #include "TQtCheckBox.h"
 
+#include <algorithm>
+
 #include "TCheckBox.h"
 
 namespace karvelin {
@@ -9,7 +11,10 @@ TQtCheckBox::TQtCheckBox(TCheckBox& model, std::function<void()> beforeInput, QW
       FModel(model),
       FBeforeInput(std::move(beforeInput)) {
   setObjectName(QString::fromStdString(model.Name()));
-  setGeometry(model.Left(), model.Top(), model.Width(), model.Height());
+  // The caption is never cut: our font is a little wider than the layout's.
+  setGeometry(model.Left(), model.Top(), std::max(model.Width(), sizeHint().width()), model.Height());
+  // Its own background, not the one of the window it lies on.
+  setBackgroundRole(QPalette::Window);
   if (model.Color() == 0xFFFFFF) {
     setAutoFillBackground(true);
     QPalette p = palette();

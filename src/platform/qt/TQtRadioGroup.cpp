@@ -14,6 +14,7 @@ TQtRadioGroup::TQtRadioGroup(TRadioGroup& model, std::function<void()> beforeInp
   setObjectName(QString::fromStdString(model.Name()));
   setGeometry(model.Left(), model.Top(), model.Width(), model.Height());
   setFlat(model.Flat());
+  setBackgroundRole(QPalette::Window);
   setAutoFillBackground(true);
   QPalette p = palette();
   const auto c = model.Color();
