@@ -1,5 +1,4 @@
 #pragma once
-#include <cfenv>
 #include <cmath>
 
 namespace karvelin {
@@ -12,7 +11,5 @@ inline long double RoundHalfEven(long double v) {
   return std::nearbyintl(v);
 }
 inline long long RoundToInt(long double v) { return static_cast<long long>(RoundHalfEven(v)); }
-inline long long TruncToInt(long double v) { return static_cast<long long>(v); }
-inline long long CeilToInt(long double v) { return static_cast<long long>(std::ceil(v)); }
 
 }  // namespace karvelin

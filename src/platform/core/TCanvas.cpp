@@ -119,37 +119,15 @@ TColor TCanvas::GetPixel(int x, int y) const {
 
 void TCanvas::SetPixel(int x, int y, TColor c) { Plot(x + FOrigin.X, y + FOrigin.Y, c); }
 
-void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
   const int sx = x + FOrigin.X, sy = y + FOrigin.Y;
   if (!Visible(sx, sy)) return;
-  const TColor fill = Brush.Color;
-  // In surface mode the area is the pixels of `color`; in border mode, every
-  // pixel that is not `color`.
-  auto inArea = [&](int bx, int by) {
-    const TColor p = FTarget->Pixel(bx, by);
-    return style == TFillStyle::fsSurface ? p == color : p != color;
-  };
-  if (!inArea(sx, sy)) return;
-  if (style == TFillStyle::fsSurface && (fill & 0xFFFFFFu) == color) return;  // nothing would change
+  const TColor fill = Brush.Color & 0xFFFFFFu;
+  auto inArea = [&](int bx, int by) { return FTarget->Pixel(bx, by) == color; };
+  if (!inArea(sx, sy) || fill == color) return;  // nothing to fill, or nothing would change
+  // Scanline fill: recolour a run, then queue the runs above and below it.
   FFillStack.clear();
   FFillStack.push_back({sx, sy});
-  if (style == TFillStyle::fsBorder) {
-    // Border mode may revisit pixels already of the fill colour; mark them by
-    // testing against the fill colour as well.
-    while (!FFillStack.empty()) {
-      const TPoint p = FFillStack.back();
-      FFillStack.pop_back();
-      if (!Visible(p.X, p.Y) || !inArea(p.X, p.Y) || FTarget->Pixel(p.X, p.Y) == (fill & 0xFFFFFFu))
-        continue;
-      FTarget->SetPixel(p.X, p.Y, fill);
-      FFillStack.push_back({p.X + 1, p.Y});
-      FFillStack.push_back({p.X - 1, p.Y});
-      FFillStack.push_back({p.X, p.Y + 1});
-      FFillStack.push_back({p.X, p.Y - 1});
-    }
-    return;
-  }
-  // Scanline fill: recolour a run, then queue the runs above and below it.
   while (!FFillStack.empty()) {
     const TPoint p = FFillStack.back();
     FFillStack.pop_back();

@@ -8,9 +8,9 @@
 
 namespace karvelin {
 
-// Fill styles of FloodFill: surface mode recolours the area that has the given
-// colour; border mode (unused by the circuit) the area bounded by it.
-enum class TFillStyle { fsSurface, fsBorder };
+// Fill styles of FloodFill: surface mode recolours the area that has the
+// given colour (the only mode the elements use).
+enum class TFillStyle { fsSurface };
 
 // The colour GetPixel returns outside the clip: never equal to a pixel.
 constexpr TColor clInvalid = 0xFFFFFFFFu;

@@ -65,6 +65,5 @@ void TScheduler::Disarm(TTimer* t) {
   if (FOnScheduleChanged) FOnScheduleChanged();
 }
 
-void TScheduler::Forget(TTimer* t) { Disarm(t); }
 
 }  // namespace karvelin

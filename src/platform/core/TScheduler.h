@@ -44,7 +44,6 @@ class TScheduler {
   friend class TTimer;
   void Arm(TTimer* t);
   void Disarm(TTimer* t);
-  void Forget(TTimer* t);
   TTimer* Earliest() const;
 
   std::int64_t FNow = 0;

@@ -7,7 +7,7 @@ namespace karvelin {
 TTimer::TTimer(TComponent* owner) : TComponent(owner), FScheduler(Scheduler()) { Restart(); }
 
 TTimer::~TTimer() {
-  if (FScheduler) FScheduler->Forget(this);
+  if (FScheduler) FScheduler->Disarm(this);
 }
 
 void TTimer::SetEnabled(bool value) {
