@@ -18,6 +18,8 @@ PACKAGES=(
   fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev googletest libbenchmark-dev
+  # a value change dump reader for the timing chart's tests (vcd2fst)
+  gtkwave
   # a display for GUI tests and screenshots
   xvfb xauth x11-utils imagemagick
 )

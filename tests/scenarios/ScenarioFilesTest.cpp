@@ -143,7 +143,7 @@ void PrintTo(const TBadScript& c, std::ostream* os) { *os << c.Name; }
 
 const TBadScript kBadScripts[] = {
     {"UnknownCommand", "wait 10\n\nthrow NPS\n",
-     "3: unknown command 'throw' (commands: wait, set, select, speed, click, snapshot, state)"},
+     "3: unknown command 'throw' (commands: wait, set, select, speed, click, snapshot, state, name)"},
     {"UnknownElement", "# comment\nset chb_XY on\n", "2: unknown element 'chb_XY'"},
     {"NameInOtherCase", "set chb_pu2 on\n", "1: unknown element 'chb_pu2' (did you mean 'CHb_PU2'?)"},
     {"WrongKindForSet", "set NPS on\n", "1: 'NPS' is a relay, not a check box"},
@@ -192,8 +192,8 @@ TEST(BadInvocation, MissingOrUnreadableScriptsAndWrongArgumentCounts) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{missing}, "karvelin-sim: cannot read '" + missing + "': No such file or directory\n"},
       {{Scratch().string()}, "karvelin-sim: cannot read '" + Scratch().string() + "': Is a directory\n"},
-      {{}, "usage: karvelin-sim SCRIPT   (SCRIPT may be - for standard input)\n"},
-      {{"a.txt", "b.txt"}, "usage: karvelin-sim SCRIPT   (SCRIPT may be - for standard input)\n"},
+      {{}, "usage: karvelin-sim [--vcd FILE] [--exercise FILE] SCRIPT   (SCRIPT may be - for standard input)\n"},
+      {{"a.txt", "b.txt"}, "usage: karvelin-sim [--vcd FILE] [--exercise FILE] SCRIPT   (SCRIPT may be - for standard input)\n"},
   };
   for (const auto& [args, message] : cases) {
     const TResult r = RunSim(args);

@@ -115,6 +115,26 @@ std::string ParseSnapshot(std::span<const std::string_view> args, const TElement
   return {};
 }
 
+// Any element of the window may be named as faulty: a trainee who names the
+// wrong kind of element is wrong, not out of the language.
+std::string ParseName(std::span<const std::string_view> args, const TElementCatalog& catalog,
+                      TScenarioStep& step) {
+  std::string error = NamedElement(args[0], catalog,
+                                   {TElementKind::Relay, TElementKind::Contact, TElementKind::Lamp,
+                                    TElementKind::Indicator, TElementKind::Picture, TElementKind::CheckBox,
+                                    TElementKind::RadioGroup, TElementKind::TrackBar, TElementKind::Label,
+                                    TElementKind::Timer, TElementKind::CircuitPicture},
+                                   "element", step);
+  if (error.empty()) step.Text = std::string(args[0]);
+  return error;
+}
+
+// The operator's verdict goes into the log as a row of its own.
+void RunName(const TScenarioStep& s, TScenarioContext& c) {
+  c.Out << c.Scheduler.Now() << ',' << s.Text << ",named,faulty\n";
+  if (c.OnName) c.OnName(s.Text);
+}
+
 // Writes the composed board as it stands, 1189 x 967 in picture coordinates.
 // The file appears whole or not at all.
 void RunSnapshot(const TScenarioStep& s, TScenarioContext& c) {
@@ -144,6 +164,7 @@ const TScenarioCommand kCommands[] = {
      [](const TScenarioStep&, TScenarioContext& c) {
        TStateDump::Write(c.Out, c.Scheduler.Now(), c.Catalog);
      }},
+    {"name", "name NAME", 1, ParseName, RunName},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <ostream>
+#include <string_view>
 
 namespace karvelin {
 
@@ -16,6 +18,8 @@ struct TScenarioContext {
   std::ostream& Out;
   // The composed board (the circuit picture with every element over it).
   TBoard& Board;
+  // Told when the operator names an element as faulty; may be empty.
+  const std::function<void(std::string_view)>& OnName;
 };
 
 }  // namespace karvelin

@@ -1,5 +1,6 @@
 #include "TScenarioRunner.h"
 
+#include "TChangeFanOut.h"
 #include "TEventLog.h"
 #include "THeadlessResources.h"
 #include "TScenarioCommand.h"
@@ -25,17 +26,23 @@ TScenarioRunner::~TScenarioRunner() {
   FForm->Label1->SetTextRenderer(nullptr);
 }
 
-void TScenarioRunner::Run(const TScenarioScript& script, std::ostream& out) {
+void TScenarioRunner::Run(const TScenarioScript& script, std::ostream& out, const TScenarioHooks& hooks) {
   out << TEventLog::Header << '\n';
   // Attached only now: the state the window was built in gives no rows.
   TEventLog log(out, *FForm, FScheduler);
-  FForm->SetChangeObserver(&log);
+  TChangeFanOut observers;
+  observers.Add(&log);
+  for (TChangeObserver* o : hooks.Observers) observers.Add(o);
+  FForm->SetChangeObserver(&observers);
   struct TDetach {
     TForm1& Form;
     ~TDetach() { Form.SetChangeObserver(nullptr); }
   } detach{*FForm};
-  TScenarioContext context{FScheduler, *FForm, *FCatalog, out, *FBoard};
-  for (const TScenarioStep& step : script.Steps()) step.Command->Run(step, context);
+  TScenarioContext context{FScheduler, *FForm, *FCatalog, out, *FBoard, hooks.OnName};
+  for (const TScenarioStep& step : script.Steps()) {
+    step.Command->Run(step, context);
+    if (hooks.AfterStep && !hooks.AfterStep(step)) break;
+  }
 }
 
 }  // namespace karvelin

@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 #include "TBoard.h"
 #include "TElementCatalog.h"
@@ -10,7 +13,19 @@
 
 namespace karvelin {
 
+class TChangeObserver;
 class TScenarioScript;
+struct TScenarioStep;
+
+// What else a run tells, besides the log.
+struct TScenarioHooks {
+  // Told of every change after the log is.
+  std::vector<TChangeObserver*> Observers;
+  // A `name` step: the operator names an element as faulty.
+  std::function<void(std::string_view element)> OnName;
+  // After every step; returning false ends the run there.
+  std::function<bool(const TScenarioStep& step)> AfterStep;
+};
 
 // A main window built as the desktop program builds it, at time 0 of its own
 // virtual clock, with nothing evaluated yet; it plays scripts against it.
@@ -31,7 +46,7 @@ class TScenarioRunner {
   // the state commands, all to `out`. A step that cannot be carried out
   // (a snapshot that cannot be written) stops the run by throwing
   // TScenarioError with the step's line.
-  void Run(const TScenarioScript& script, std::ostream& out);
+  void Run(const TScenarioScript& script, std::ostream& out, const TScenarioHooks& hooks = {});
 
  private:
   TScheduler FScheduler;

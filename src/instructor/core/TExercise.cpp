@@ -1,0 +1,164 @@
+#include "TExercise.h"
+
+#include <algorithm>
+
+#include "TElementCatalog.h"
+#include "TScenarioCommand.h"
+
+namespace karvelin {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  const std::size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool Indented(std::string_view line) { return !line.empty() && (line[0] == ' ' || line[0] == '\t'); }
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  while (true) {
+    s = Trim(s);
+    if (s.empty()) return words;
+    const std::size_t end = s.find_first_of(" \t");
+    words.push_back(s.substr(0, end));
+    if (end == std::string_view::npos) return words;
+    s = s.substr(end);
+  }
+}
+
+const std::string kEmpty;
+
+const std::string& InLanguage(const std::map<std::string, std::string, std::less<>>& texts, std::string_view language) {
+  if (auto it = texts.find(language); it != texts.end()) return it->second;
+  if (auto it = texts.find(""); it != texts.end()) return it->second;
+  return kEmpty;
+}
+
+}  // namespace
+
+bool TExercise::Fail(int line, std::string message) {
+  FError = TScenarioError{line, std::move(message)};
+  return false;
+}
+
+const std::string& TExercise::Title(std::string_view language) const { return InLanguage(FTitles, language); }
+const std::string& TExercise::Task(std::string_view language) const { return InLanguage(FTasks, language); }
+
+bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
+  *this = TExercise();
+  const std::vector<std::string_view> lines = Lines(text);
+  // The scripts keep the file's line numbers: every other line is blank in them.
+  std::string faultText, setupText;
+  bool setupSeen = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int number = int(i) + 1;
+    const std::string_view raw = lines[i];
+    faultText += '\n';
+    setupText += '\n';
+    const std::string_view line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    if (Indented(raw)) return Fail(number, "an indented line belongs under task: or setup:");
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return Fail(number, "expected KEY: VALUE, got '" + std::string(line) + "'");
+    std::string_view key = Trim(line.substr(0, colon));
+    const std::string_view value = Trim(line.substr(colon + 1));
+    std::string_view language;
+    if (const std::size_t dot = key.find('.'); dot != std::string_view::npos) {
+      language = key.substr(dot + 1);
+      key = key.substr(0, dot);
+      if (key != "title" && key != "task") return Fail(number, "only title and task come in languages");
+    }
+
+    // A block: the indented lines that follow (blank lines inside it kept).
+    auto block = [&](bool keepIndent) {
+      std::string body;
+      std::size_t j = i + 1;
+      std::size_t indent = std::string_view::npos;
+      while (j < lines.size() && (Indented(lines[j]) || Trim(lines[j]).empty())) {
+        std::size_t k = j;
+        while (k < lines.size() && Trim(lines[k]).empty()) ++k;
+        if (k == lines.size() || !Indented(lines[k])) break;
+        const std::string_view l = lines[j];
+        if (!Trim(l).empty() && indent == std::string_view::npos) indent = l.find_first_not_of(" \t");
+        if (keepIndent) {
+          setupText += std::string(l) + '\n';
+          faultText += '\n';
+        } else {
+          const std::string_view t = Trim(l).empty() ? std::string_view() : l.substr(std::min(indent, l.find_first_not_of(" \t")));
+          body += std::string(Trim(t).empty() ? std::string_view() : t);
+          body += '\n';
+          faultText += '\n';
+          setupText += '\n';
+        }
+        ++j;
+      }
+      i = j - 1;
+      while (!body.empty() && body.back() == '\n') body.pop_back();
+      return body;
+    };
+
+    if (key == "title" || key == "task") {
+      auto& texts = key == "title" ? FTitles : FTasks;
+      if (texts.count(language)) return Fail(number, "a second " + std::string(key) + (language.empty() ? "" : "." + std::string(language)));
+      std::string body = value.empty() && key == "task" ? block(false) : std::string(value);
+      if (body.empty()) return Fail(number, std::string(key) + " is empty");
+      texts.emplace(std::string(language), std::move(body));
+    } else if (key == "aids") {
+      if (value != "on" && value != "off") return Fail(number, "aids: expected on or off, got '" + std::string(value) + "'");
+      FAidsAllowed = value == "on";
+    } else if (key == "fault") {
+      const auto words = Words(value);
+      if (words.size() != 2) return Fail(number, "fault: expected NAME KIND");
+      if (!TScenarioCommand::Find("fault")) return Fail(number, "faults cannot be set in this build");
+      faultText.back() = ' ';
+      faultText += "fault " + std::string(words[0]) + ' ' + std::string(words[1]) + '\n';
+      FFaults.push_back({number, std::string(words[0]), std::string(words[1])});
+    } else if (key == "name") {
+      const auto words = Words(value);
+      if (words.size() != 1) return Fail(number, "name: expected one element");
+      if (!catalog.Find(words[0])) return Fail(number, "unknown element " + TScenarioCommand::Quoted(words[0]));
+      if (std::find(FToName.begin(), FToName.end(), words[0]) == FToName.end()) FToName.emplace_back(words[0]);
+    } else if (key == "reach") {
+      const auto words = Words(value);
+      if (words.size() != 2) return Fail(number, "reach: expected NAME STATE");
+      TStateGoal goal;
+      if (std::string problem = goal.Parse(words[0], words[1], catalog); !problem.empty()) return Fail(number, problem);
+      FGoals.push_back(std::move(goal));
+    } else if (key == "wrong names allowed") {
+      if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string_view::npos)
+        return Fail(number, "wrong names allowed: expected a whole number 0..999");
+      FWrongNamesAllowed = std::stoi(std::string(value));
+    } else if (key == "setup") {
+      if (setupSeen) return Fail(number, "a second setup");
+      if (!value.empty()) return Fail(number, "setup: the script goes on the indented lines below");
+      setupSeen = true;
+      block(true);
+    } else {
+      return Fail(number, "unknown key '" + std::string(key) +
+                              "' (keys: title, task, aids, fault, name, reach, wrong names allowed, setup)");
+    }
+  }
+  if (!FTitles.count("")) return Fail(0, "no title");
+  if (!FTasks.count("")) return Fail(0, "no task");
+  if (FToName.empty() && FGoals.empty()) return Fail(0, "nothing to solve: give a name: or a reach: line");
+  if (!FFaultScript.Parse(faultText, catalog)) return Fail(FFaultScript.Error()->Line, FFaultScript.Error()->Message);
+  if (!FSetup.Parse(setupText, catalog)) return Fail(FSetup.Error()->Line, "setup: " + FSetup.Error()->Message);
+  return true;
+}
+
+}  // namespace karvelin

@@ -1,0 +1,52 @@
+#include "TExercisePlay.h"
+
+#include <ostream>
+#include <streambuf>
+
+#include "TExercise.h"
+#include "TExerciseMarker.h"
+#include "TScenarioCommand.h"
+#include "TScenarioRunner.h"
+#include "TScenarioStep.h"
+
+namespace karvelin {
+
+namespace {
+
+// The log of the exercise's own part goes nowhere: the trainee's result is the output.
+struct TNullBuffer : std::streambuf {
+  int overflow(int c) override { return c; }
+};
+
+}  // namespace
+
+std::optional<TScenarioError> TExercisePlay::CheckTrainee(const TScenarioScript& trainee) {
+  for (const TScenarioStep& s : trainee.Steps())
+    if (TExerciseMarker::IsInstructorCommand(s.Command->Name))
+      return TScenarioError{s.Line, "'" + std::string(s.Command->Name) + "' is the instructor's command, not the trainee's"};
+  return std::nullopt;
+}
+
+TExerciseResult TExercisePlay::Play(TScenarioRunner& runner, const TExercise& exercise, const TScenarioScript& trainee,
+                                    const std::vector<TChangeObserver*>& observers) {
+  TNullBuffer nothing;
+  std::ostream discard(&nothing);
+  TScenarioHooks hooks;
+  hooks.Observers = observers;
+  runner.Run(exercise.FaultScript(), discard, hooks);
+  runner.Run(exercise.Setup(), discard, hooks);
+
+  TExerciseMarker marker(exercise);
+  const TScheduler& clock = runner.Scheduler();
+  marker.Start(clock.Now());
+  marker.Check(clock.Now());
+  hooks.OnName = [&](std::string_view element) { marker.Name(element, clock.Now()); };
+  hooks.AfterStep = [&](const TScenarioStep& step) {
+    if (TExerciseMarker::IsAction(step.Command->Name)) marker.Action(clock.Now());
+    return !marker.Check(clock.Now());
+  };
+  if (!marker.Solved()) runner.Run(trainee, discard, hooks);
+  return marker.Result(clock.Now());
+}
+
+}  // namespace karvelin

@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "TExerciseResult.h"
+#include "TScenarioScript.h"
+
+namespace karvelin {
+
+class TChangeObserver;
+class TExercise;
+class TScenarioRunner;
+
+// Marks a trainee's recorded actions headless: sets the exercise's faults,
+// plays its setup, hands over, then plays the trainee's script, checking
+// after each step; the run ends where the exercise is solved.
+class TExercisePlay {
+ public:
+  static TExerciseResult Play(TScenarioRunner& runner, const TExercise& exercise, const TScenarioScript& trainee,
+                              const std::vector<TChangeObserver*>& observers = {});
+  // The first line of a trainee's script that uses an instructor's command.
+  static std::optional<TScenarioError> CheckTrainee(const TScenarioScript& trainee);
+};
+
+}  // namespace karvelin

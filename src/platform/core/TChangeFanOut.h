@@ -1,0 +1,32 @@
+#pragma once
+#include <algorithm>
+#include <vector>
+
+#include "TChangeObserver.h"
+
+namespace karvelin {
+
+// Passes every change on to several observers, in the order they were added:
+// a window has one observer, and the widgets, the event log, the timing chart
+// and the recorder of operator actions all want to hear.
+class TChangeFanOut : public TChangeObserver {
+ public:
+  void Add(TChangeObserver* observer) {
+    if (observer && std::find(FObservers.begin(), FObservers.end(), observer) == FObservers.end())
+      FObservers.push_back(observer);
+  }
+  void Remove(TChangeObserver* observer) {
+    FObservers.erase(std::remove(FObservers.begin(), FObservers.end(), observer), FObservers.end());
+  }
+  bool Empty() const { return FObservers.empty(); }
+
+  void Changed(const TComponent& component, std::string_view property,
+               const TPropValue& value) override {
+    for (TChangeObserver* o : FObservers) o->Changed(component, property, value);
+  }
+
+ private:
+  std::vector<TChangeObserver*> FObservers;
+};
+
+}  // namespace karvelin
