@@ -157,7 +157,12 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
   if (!FTasks.count("")) return Fail(0, "no task");
   if (FToName.empty() && FGoals.empty()) return Fail(0, "nothing to solve: give a name: or a reach: line");
   if (!FFaultScript.Parse(faultText, catalog)) return Fail(FFaultScript.Error()->Line, FFaultScript.Error()->Message);
-  if (!FSetup.Parse(setupText, catalog)) return Fail(FSetup.Error()->Line, "setup: " + FSetup.Error()->Message);
+  if (!FSetup.Parse(setupText, catalog)) {
+    const TScenarioError& e = *FSetup.Error();
+    if (!TScenarioCommand::Find("fault") && e.Message.rfind("unknown command 'fault'", 0) == 0)
+      return Fail(e.Line, "faults cannot be set in this build");
+    return Fail(e.Line, "setup: " + e.Message);
+  }
   return true;
 }
 

@@ -3,28 +3,31 @@
 #include <algorithm>
 
 #include "TExercise.h"
+#include "TScheduler.h"
 
 namespace karvelin {
 
-void TExerciseMarker::Start(std::int64_t now) {
+void TExerciseMarker::Start() {
   FResult = {};
-  FStart = now;
+  FStart = FClock.Now();
   FStarted = true;
+  Check();
 }
 
-void TExerciseMarker::Action(std::int64_t) {
+void TExerciseMarker::Action() {
   if (FStarted && !FResult.Solved) ++FResult.Actions;
 }
 
-void TExerciseMarker::Name(std::string_view element, std::int64_t now) {
+void TExerciseMarker::Name(std::string_view element) {
   if (!FStarted || FResult.Solved) return;
-  Action(now);
+  Action();
   const auto& faulty = FExercise.ToName();
   auto& list = std::find(faulty.begin(), faulty.end(), element) != faulty.end() ? FResult.Named : FResult.WronglyNamed;
   if (std::find(list.begin(), list.end(), element) == list.end()) list.emplace_back(element);
+  Check();
 }
 
-bool TExerciseMarker::Check(std::int64_t now) {
+bool TExerciseMarker::Check() {
   if (!FStarted || FResult.Solved) return FResult.Solved;
   const bool allNamed = FResult.Named.size() == FExercise.ToName().size();
   const bool allReached = std::all_of(FExercise.Goals().begin(), FExercise.Goals().end(),
@@ -32,14 +35,14 @@ bool TExerciseMarker::Check(std::int64_t now) {
   const bool fewWrong = int(FResult.WronglyNamed.size()) <= FExercise.WrongNamesAllowed();
   if (allNamed && allReached && fewWrong) {
     FResult.Solved = true;
-    FResult.TimeMs = now - FStart;
+    FResult.TimeMs = FClock.Now() - FStart;
   }
   return FResult.Solved;
 }
 
-TExerciseResult TExerciseMarker::Result(std::int64_t now) const {
+TExerciseResult TExerciseMarker::Result() const {
   TExerciseResult r = FResult;
-  if (!r.Solved) r.TimeMs = FStarted ? now - FStart : 0;
+  if (!r.Solved) r.TimeMs = FStarted ? FClock.Now() - FStart : 0;
   return r;
 }
 

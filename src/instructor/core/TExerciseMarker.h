@@ -2,37 +2,44 @@
 #include <cstdint>
 #include <string_view>
 
+#include "TChangeObserver.h"
 #include "TExerciseResult.h"
 
 namespace karvelin {
 
 class TExercise;
+class TScheduler;
 
-// Marks a trainee at work on an exercise, on the virtual clock: told of
-// every operator action and naming, it checks after each whether the
+// Marks a trainee at work on an exercise, on the virtual clock. Told of
+// every operator action and naming, and (as a change observer of the
+// window) of every change of the circuit, it checks each time whether the
 // exercise is solved; once solved the result stands.
-class TExerciseMarker {
+class TExerciseMarker : public TChangeObserver {
  public:
-  explicit TExerciseMarker(const TExercise& exercise) : FExercise(exercise) {}
+  TExerciseMarker(const TExercise& exercise, const TScheduler& clock) : FExercise(exercise), FClock(clock) {}
 
   // The trainee takes over now.
-  void Start(std::int64_t now);
-  void Action(std::int64_t now);
-  void Name(std::string_view element, std::int64_t now);
+  void Start();
+  void Action();
+  void Name(std::string_view element);
   // Checks the exercise's conditions as the circuit stands now; true once solved.
-  bool Check(std::int64_t now);
+  bool Check();
   bool Solved() const { return FResult.Solved; }
   bool Started() const { return FStarted; }
   // The result so far; an unsolved exercise's time runs up to now.
-  TExerciseResult Result(std::int64_t now) const;
+  TExerciseResult Result() const;
 
-  // What counts as an operator action among the scenario commands.
+  void Changed(const TComponent&, std::string_view, const TPropValue&) override { Check(); }
+
+  // What counts as an operator action among the scenario commands (naming
+  // is counted by Name).
   static bool IsAction(std::string_view command);
   // The instructor's commands, which a trainee's script may not use.
   static bool IsInstructorCommand(std::string_view command);
 
  private:
   const TExercise& FExercise;
+  const TScheduler& FClock;
   TExerciseResult FResult;
   std::int64_t FStart = 0;
   bool FStarted = false;

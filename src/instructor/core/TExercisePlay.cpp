@@ -36,17 +36,16 @@ TExerciseResult TExercisePlay::Play(TScenarioRunner& runner, const TExercise& ex
   runner.Run(exercise.FaultScript(), discard, hooks);
   runner.Run(exercise.Setup(), discard, hooks);
 
-  TExerciseMarker marker(exercise);
-  const TScheduler& clock = runner.Scheduler();
-  marker.Start(clock.Now());
-  marker.Check(clock.Now());
-  hooks.OnName = [&](std::string_view element) { marker.Name(element, clock.Now()); };
-  hooks.AfterStep = [&](const TScenarioStep& step) {
-    if (TExerciseMarker::IsAction(step.Command->Name)) marker.Action(clock.Now());
-    return !marker.Check(clock.Now());
+  TExerciseMarker marker(exercise, runner.Scheduler());
+  marker.Start();
+  hooks.Observers.push_back(&marker);
+  hooks.OnName = [&](std::string_view element) { marker.Name(element); };
+  hooks.BeforeStep = [&](const TScenarioStep& step) {
+    if (TExerciseMarker::IsAction(step.Command->Name)) marker.Action();
   };
+  hooks.AfterStep = [&](const TScenarioStep&) { return !marker.Solved(); };
   if (!marker.Solved()) runner.Run(trainee, discard, hooks);
-  return marker.Result(clock.Now());
+  return marker.Result();
 }
 
 }  // namespace karvelin

@@ -40,6 +40,7 @@ void TScenarioRunner::Run(const TScenarioScript& script, std::ostream& out, cons
   } detach{*FForm};
   TScenarioContext context{FScheduler, *FForm, *FCatalog, out, *FBoard, hooks.OnName};
   for (const TScenarioStep& step : script.Steps()) {
+    if (hooks.BeforeStep) hooks.BeforeStep(step);
     step.Command->Run(step, context);
     if (hooks.AfterStep && !hooks.AfterStep(step)) break;
   }

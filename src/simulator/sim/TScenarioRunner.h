@@ -23,6 +23,8 @@ struct TScenarioHooks {
   std::vector<TChangeObserver*> Observers;
   // A `name` step: the operator names an element as faulty.
   std::function<void(std::string_view element)> OnName;
+  // Before every step.
+  std::function<void(const TScenarioStep& step)> BeforeStep;
   // After every step; returning false ends the run there.
   std::function<bool(const TScenarioStep& step)> AfterStep;
 };
