@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+
 #include "TExercise.h"
 #include "TExercisePlay.h"
 #include "TScenarioCommand.h"
@@ -18,13 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 bool FaultsAvailable() { return karvelin::TScenarioCommand::Find("fault") != nullptr; }
 
@@ -38,13 +33,7 @@ karvelin::TExerciseResult Mark(const std::string& exerciseText, const std::strin
   return karvelin::TExercisePlay::Play(runner, exercise, trainee);
 }
 
-std::vector<std::string> Shipped() {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(KARVELIN_EXERCISES))
-    if (e.path().extension() == ".exercise") names.push_back(e.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> Shipped() { return Stems(KARVELIN_EXERCISES, ".exercise"); }
 
 class ShippedExercise : public ::testing::TestWithParam<std::string> {};
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
 #include "TTimingRecorder.h"
@@ -20,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using karvelin::TLevel;
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 fs::path Scratch() {
   static const fs::path dir = [] {
@@ -45,7 +40,7 @@ struct TRecordedThrow {
 
   TRecordedThrow() {
     karvelin::TScenarioScript script;
-    const std::string text = ReadFile(fs::path(KARVELIN_SCENARIOS) / "throw_by_switch.txt");
+    const std::string text = ReadText(fs::path(KARVELIN_SCENARIOS) / "throw_by_switch.txt");
     EXPECT_TRUE(script.Parse(text, Runner.Catalog()));
     std::ostringstream log;
     karvelin::TScenarioHooks hooks;
@@ -158,7 +153,7 @@ TEST(TimingChart, GtkwaveConvertsTheDumpAndGivesTheSameValuesBack) {
   std::ofstream(vcd, std::ios::binary) << Throw().Vcd;
   const std::string convert = "vcd2fst '" + vcd.string() + "' '" + fst.string() + "' > '" +
                               (Scratch() / "vcd2fst.out").string() + "' 2>&1";
-  ASSERT_EQ(std::system(convert.c_str()), 0) << ReadFile(Scratch() / "vcd2fst.out");
+  ASSERT_EQ(std::system(convert.c_str()), 0) << ReadText(Scratch() / "vcd2fst.out");
   ASSERT_EQ(std::system(("fst2vcd '" + fst.string() + "' > '" + back.string() + "' 2>/dev/null").c_str()), 0);
 
   std::istringstream ours(Throw().Vcd);
@@ -177,8 +172,8 @@ TEST(TimingChart, SimWritesTheSameDumpWithItsUsualLog) {
   const std::string command = std::string("LC_ALL=C '") + KARVELIN_SIM + "' --vcd '" + vcd.string() + "' '" + script +
                               "' > '" + log.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(ReadFile(vcd), Throw().Vcd);
-  EXPECT_EQ(ReadFile(log), ReadFile(fs::path(KARVELIN_SCENARIOS) / "throw_by_switch.csv"));
+  EXPECT_EQ(ReadText(vcd), Throw().Vcd);
+  EXPECT_EQ(ReadText(log), ReadText(fs::path(KARVELIN_SCENARIOS) / "throw_by_switch.csv"));
   EXPECT_EQ(fs::status(vcd).permissions() & fs::perms::others_read, fs::perms::others_read);
 
   // A dump that cannot be written: status 1, the message, no file.
@@ -187,7 +182,7 @@ TEST(TimingChart, SimWritesTheSameDumpWithItsUsualLog) {
                               "' > /dev/null 2> '" + (Scratch() / "err").string() + "'";
   const int status = std::system(failing.c_str());
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(ReadFile(Scratch() / "err").find("cannot create a temporary file beside " + bad.string()), std::string::npos);
+  EXPECT_NE(ReadText(Scratch() / "err").find("cannot create a temporary file beside " + bad.string()), std::string::npos);
   EXPECT_FALSE(fs::exists(bad.parent_path()));
 }
 
