@@ -1,9 +1,22 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "TPngFile.h"
 
@@ -43,8 +56,9 @@ std::vector<std::uint8_t> ForeignPng(std::uint32_t format, int w, int h, const s
 class PngFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FDir = fs::temp_directory_path() /
-           ("karvelin_png_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');  // a parameterised test's name has one
+    FDir = fs::temp_directory_path() / ("karvelin_png_" + name);
     fs::remove_all(FDir);
     fs::create_directories(FDir);
   }
@@ -144,8 +158,7 @@ TEST_F(PngFileTest, FailedWriteLeavesNoFile) {
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(Listing().empty());
 
-  // The target is a folder: the temporary file is written, then the rename
-  // fails, and the temporary file must go again.
+  // The target is a folder: refused before anything is written.
   fs::create_directories(FDir / "taken" / "inside");
   error.clear();
   EXPECT_FALSE(TPngFile::Write((FDir / "taken").string(), Sample(4, 4), error));
@@ -155,6 +168,140 @@ TEST_F(PngFileTest, FailedWriteLeavesNoFile) {
   // Nothing to write.
   EXPECT_FALSE(TPngFile::Write((FDir / "empty.png").string(), TBitmap(), error));
   EXPECT_EQ(Listing(), std::vector<std::string>{"taken"});
+}
+
+// What a folder holds, entry by entry: its kind, and where a link points.
+std::map<std::string, std::string> Entries(const fs::path& dir) {
+  std::map<std::string, std::string> entries;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const fs::file_status st = fs::symlink_status(e.path());
+    std::string what = std::to_string(int(st.type()));
+    if (fs::is_symlink(st)) what += " -> " + fs::read_symlink(e.path()).string();
+    entries[e.path().filename().string()] = what;
+  }
+  return entries;
+}
+
+// A snapshot's target as it may be found on disk. A target that is not a
+// regular file is refused and left as it was; a link is followed and the
+// file it names is replaced, the link staying a link.
+struct TTarget {
+  const char* Name;
+  std::function<bool(const fs::path& dir)> Make;  // false: cannot be made here (skip)
+  const char* Picture;                            // the file that must hold the picture; null: refused
+  const char* Reason;                             // in the refusal's message
+};
+void PrintTo(const TTarget& c, std::ostream* os) { *os << c.Name; }
+
+bool Fifo(const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; }
+bool Link(const char* to, const fs::path& p) { return ::symlink(to, p.c_str()) == 0; }
+bool OldPicture(const fs::path& p) {
+  std::string error;
+  return TPngFile::Write(p.string(), TBitmap(2, 2, clGray), error);
+}
+
+const TTarget kTargets[] = {
+    {"NamedPipe", [](const fs::path& d) { return Fifo(d / "t.png"); }, nullptr, "is a named pipe"},
+    {"Folder", [](const fs::path& d) { return fs::create_directory(d / "t.png"); }, nullptr, "is a folder"},
+    {"Socket",
+     [](const fs::path& d) {
+       const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+       sockaddr_un a{};
+       a.sun_family = AF_UNIX;
+       const std::string path = (d / "t.png").string();
+       if (s < 0 || path.size() >= sizeof a.sun_path) return false;
+       std::memcpy(a.sun_path, path.c_str(), path.size() + 1);
+       const bool bound = ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+       ::close(s);
+       return bound;
+     },
+     nullptr, "is a socket"},
+    // Copies of /dev/full and /dev/null; making them needs the right to.
+    {"FullDevice", [](const fs::path& d) { return ::mknod((d / "t.png").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0; },
+     nullptr, "is a character device"},
+    {"NullDevice", [](const fs::path& d) { return ::mknod((d / "t.png").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+     nullptr, "is a character device"},
+    {"LinkToPipe", [](const fs::path& d) { return Fifo(d / "pipe") && Link("pipe", d / "t.png"); }, nullptr,
+     "is a named pipe"},
+    {"LinkLoop", [](const fs::path& d) { return Link("u.png", d / "t.png") && Link("t.png", d / "u.png"); },
+     nullptr, "Too many levels of symbolic links"},
+    {"RegularFile", [](const fs::path& d) { return OldPicture(d / "t.png"); }, "t.png", nullptr},
+    {"LinkToFile", [](const fs::path& d) { return OldPicture(d / "real.png") && Link("real.png", d / "t.png"); },
+     "real.png", nullptr},
+    {"LinkToLinkInSubfolder",
+     [](const fs::path& d) {
+       return fs::create_directory(d / "sub") && OldPicture(d / "sub" / "real.png") &&
+              Link("real.png", d / "sub" / "l") && Link("sub/l", d / "t.png");
+     },
+     "sub/real.png", nullptr},
+    {"DanglingLink", [](const fs::path& d) { return Link("new.png", d / "t.png"); }, "new.png", nullptr},
+};
+
+class PngTarget : public PngFileTest, public ::testing::WithParamInterface<TTarget> {};
+
+TEST_P(PngTarget, RefusedUnlessARegularFileOrALinkToOne) {
+  const TTarget& c = GetParam();
+  if (!c.Make(FDir)) GTEST_SKIP() << "cannot make this target here: " << std::strerror(errno);
+  const auto before = Entries(FDir);
+  const auto beforeSub = fs::exists(FDir / "sub") ? Entries(FDir / "sub") : decltype(before){};
+  std::string error;
+  const bool written = TPngFile::Write((FDir / "t.png").string(), Sample(6, 5), error);
+  if (!c.Picture) {
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_EQ(Entries(FDir), before);
+    return;
+  }
+  ASSERT_TRUE(written) << error;
+  TBitmap back;
+  ASSERT_TRUE(TPngFile::Read((FDir / c.Picture).string(), back, error)) << error;
+  EXPECT_EQ(back, Sample(6, 5));
+  auto after = Entries(FDir);
+  after.erase(c.Picture);  // a dangling link's file is new
+  auto expected = before;
+  expected.erase(c.Picture);
+  EXPECT_EQ(after, expected) << "links stay links, no temporary file is left";
+  if (!beforeSub.empty()) {
+    EXPECT_EQ(Entries(FDir / "sub"), beforeSub);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PngTarget, ::testing::ValuesIn(kTargets),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+// A write the file system refuses half-way (here the process's file size
+// limit, as a full disk would): the old picture stays, no temporary file is
+// left, and the reason is given.
+TEST_F(PngFileTest, WriteThatFailsHalfWayLeavesTheOldPicture) {
+  const fs::path path = FDir / "pic.png";
+  ASSERT_TRUE(OldPicture(path));
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string error;
+    const bool written = TPngFile::Write(path.string(), Sample(64, 64), error);
+    (void)!::write(pipeFds[1], error.data(), error.size());
+    ::_exit(written ? 1 : 0);
+  }
+  ::close(pipeFds[1]);
+  std::string error;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) error.append(buffer, std::size_t(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write must be reported as failed";
+  EXPECT_EQ(error, "cannot write " + path.string() + ": " + std::strerror(EFBIG));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"pic.png"});
+  TBitmap back;
+  ASSERT_TRUE(TPngFile::Read(path.string(), back, error)) << error;
+  EXPECT_EQ(back, TBitmap(2, 2, clGray));
 }
 
 TEST_F(PngFileTest, ReadingAMissingFileIsAnError) {

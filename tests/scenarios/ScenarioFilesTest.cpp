@@ -4,6 +4,7 @@
 // output.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,11 +134,57 @@ TEST(ScenarioInput, StandardInputGivesTheSameLogAsTheFile) {
   EXPECT_EQ(fromStdin.Out, fromFile.Out);
 }
 
+// What editors write: a byte-order mark, CR LF or lone CR line ends. The
+// script means the same and gives the same log.
+TEST(ScenarioInput, ByteOrderMarkAndEveryLineEndGiveTheSameLog) {
+  const std::string text = ReadFile(fs::path(KARVELIN_SCENARIOS) / "throw_by_switch.txt");
+  const TResult plain = RunSim({"-"}, &text);
+  ASSERT_EQ(plain.Status, 0);
+  auto replaceLineEnds = [&](const std::string& end) {
+    std::string out;
+    for (char c : text) c == '\n' ? out += end : out += c;
+    return out;
+  };
+  const std::pair<const char*, std::string> variants[] = {
+      {"byte-order mark", "\xEF\xBB\xBF" + text},
+      {"CR LF", replaceLineEnds("\r\n")},
+      {"CR", replaceLineEnds("\r")},
+      {"byte-order mark and CR", "\xEF\xBB\xBF" + replaceLineEnds("\r")},
+  };
+  for (const auto& [name, variant] : variants) {
+    const TResult r = RunSim({"-"}, &variant);
+    EXPECT_EQ(r.Status, 0) << name << ": " << r.Err;
+    EXPECT_TRUE(r.Out == plain.Out) << name << ": " << FirstDifference(r.Out, plain.Out);
+  }
+}
+
+// A script may be as long as the documented limit and no longer; a longer
+// one is refused whole (before anything runs), not held in memory to fail.
+TEST(ScenarioInput, ScriptsUpToTheSizeLimitRunLongerOnesAreRefused) {
+  constexpr std::size_t limit = std::size_t(4) << 20;
+  const std::string line = "wait 0\n";
+  for (const std::size_t size : {limit, limit + 1}) {
+    std::string text;
+    text.reserve(size);
+    while (text.size() + line.size() <= size) text += line;
+    text.append(size - text.size(), '#');
+    const TResult r = RunSim({"-"}, &text);
+    if (size <= limit) {
+      EXPECT_EQ(r.Status, 0) << r.Err;
+      EXPECT_EQ(r.Out, "time_ms,element,property,value\n");
+    } else {
+      EXPECT_EQ(r.Status, 2);
+      EXPECT_EQ(r.Out, "");
+      EXPECT_EQ(r.Err, "<stdin>: longer than 4194304 bytes, the most karvelin-sim reads\n");
+    }
+  }
+}
+
 // A bad script: the message names the line and the problem.
 struct TBadScript {
   const char* Name;
-  const char* Text;
-  const char* Message;  // after "FILE:"
+  std::string Text;
+  std::string Message;  // after "FILE:"
 };
 void PrintTo(const TBadScript& c, std::ostream* os) { *os << c.Name; }
 
@@ -157,8 +204,22 @@ const TBadScript kBadScripts[] = {
     {"SpeedNegative", "speed -1\n", "1: speed position must be a whole number 0..25, got '-1'"},
     {"WaitNegative", "wait -5\n", "1: wait needs a whole number of milliseconds >= 0, got '-5'"},
     {"WaitFraction", "wait 1.5\n", "1: wait needs a whole number of milliseconds >= 0, got '1.5'"},
-    {"WaitTooLong", "wait 1000000000001\n",
-     "1: wait of 1000000000001 ms is too long (at most 1000000000000)"},
+    {"WaitTooLong", "wait 360000001\n", "1: wait of 360000001 ms is too long (at most 360000000)"},
+    {"WaitBeyondEveryNumber", "wait 99999999999999999999\n",
+     "1: wait of 99999999999999999999 ms is too long (at most 360000000)"},
+    {"SpeedBeyondEveryNumber", "speed 99999999999999999999\n",
+     "1: speed position 99999999999999999999 out of range (0..25)"},
+    // Words from the script are quoted short and printable.
+    {"LongWordIsCut", "click " + std::string(5000, 'x') + "\n",
+     "1: unknown element '" + std::string(100, 'x') + "...'"},
+    {"LongNumberIsCut", "wait " + std::string(5000, '7') + "\n",
+     "1: wait of " + std::string(100, '7') + "... ms is too long (at most 360000000)"},
+    {"ControlsAndBrokenUtf8AreEscaped", "set \x1b[2J\xff\xd0\x9f\xd1 on\n",
+     "1: unknown element '\\x1B[2J\\xFF\xd0\x9f\\xD1'"},
+    {"ByteOrderMarkOnlyAtTheStart", "wait 1\nwait \xef\xbb\xbf" "2\n",
+     "2: wait needs a whole number of milliseconds >= 0, got '\\xEF\\xBB\\xBF2'"},
+    {"LineNumbersCountLoneCarriageReturns", "\xef\xbb\xbfwait 10\rstate\r\nspeed 26\r",
+     "3: speed position 26 out of range (0..25)"},
     {"MissingArgument", "wait\n", "1: missing argument, usage: wait MS"},
     {"TooManyArguments", "state now\n", "1: too many arguments, usage: state"},
     {"BadLineAfterGoodOnes", "wait 100\nstate\nspeed 5\nselect rg_sk\n",
@@ -224,6 +285,33 @@ TEST(Snapshot, WritesTheBoardOrStopsTheRunLeavingNoFile) {
   EXPECT_TRUE(fs::exists(good));
   EXPECT_GT(fs::file_size(good), 1000u);
   EXPECT_FALSE(fs::exists(folder));
+}
+
+// A snapshot onto something that is not a regular file (here a named pipe)
+// is refused and leaves it as it was; the rows logged before that step have
+// been written when the run stops with status 2. A long file name is quoted
+// short.
+TEST(Snapshot, RefusesWhatIsNotARegularFileAfterTheRowsBeforeIt) {
+  const fs::path pipe = Scratch() / "pipe.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  const std::string longName = (Scratch() / "missing" / std::string(300, 'n')).string();
+  const struct {
+    std::string Target, Message;
+  } cases[] = {
+      {pipe.string(), "cannot write snapshot '" + pipe.string() + "': " + pipe.string() +
+                          " is a named pipe, not a regular file; it is left as it is"},
+      {longName, "cannot write snapshot '" + longName.substr(0, 100) + "...': cannot create a temporary file beside " +
+                     longName.substr(0, 100) + "...: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = "set chb_SP on\nsnapshot " + c.Target + "\nstate\n";
+    const TResult r = RunSim({"-"}, &text);
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(r.Err, "<stdin>:2: " + c.Message + "\n");
+    EXPECT_NE(r.Out.find("\n0,chb_SP,checked,true\n"), std::string::npos) << "the rows before the snapshot";
+    EXPECT_EQ(r.Out.find("state,"), std::string::npos) << "nothing runs after the failed snapshot";
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 }  // namespace

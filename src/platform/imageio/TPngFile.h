@@ -22,7 +22,10 @@ class TPngFile {
 
   static bool Read(const std::string& path, TBitmap& out, std::string& error);
   // Writes to a temporary file beside `path` and renames it into place, so a
-  // reader never sees a half-written picture; on failure nothing is left behind.
+  // reader never sees a half-written picture; on failure (a full disk, an I/O
+  // error) nothing is left behind. A symbolic link is followed and the file it
+  // names is replaced; an existing target that is not a regular file (a
+  // device, a named pipe, a socket, a folder) is refused and left untouched.
   static bool Write(const std::string& path, const TBitmap& bitmap, std::string& error);
 };
 

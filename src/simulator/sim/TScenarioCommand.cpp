@@ -1,5 +1,6 @@
 #include "TScenarioCommand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 
@@ -17,13 +18,48 @@ namespace karvelin {
 
 namespace {
 
-// Digits only, no sign; false when it is not that or does not fit.
-bool WholeNumber(std::string_view text, std::int64_t& value) {
-  if (text.empty() || text.size() > 18) return false;
+enum class TWhole { Ok, NotWhole, TooLarge };
+
+// Digits only, no sign. A number too large for `value` is TooLarge, so that
+// the message can say so.
+TWhole WholeNumber(std::string_view text, std::int64_t& value) {
+  if (text.empty()) return TWhole::NotWhole;
   for (char c : text)
-    if (c < '0' || c > '9') return false;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return true;
+    if (c < '0' || c > '9') return TWhole::NotWhole;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() ? TWhole::Ok : TWhole::TooLarge;
+}
+
+// Decodes one UTF-8 character at the start of `text`; its length, or 0 when
+// the bytes there are not well-formed UTF-8 (overlong forms, surrogates and
+// values beyond U+10FFFF included).
+std::size_t Utf8Length(std::string_view text, char32_t& code) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = b(0);
+  std::size_t length;
+  if (lead < 0x80) {
+    code = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((b(i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (b(i) & 0x3F);
+  }
+  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
 }
 
 std::string WithArticle(std::string_view noun) {
@@ -56,19 +92,21 @@ std::string NamedElement(std::string_view name, const TElementCatalog& catalog,
 std::string NumberInRange(std::string_view text, std::int64_t min, std::int64_t max,
                           std::string_view what, TScenarioStep& step) {
   const std::string range = std::to_string(min) + ".." + std::to_string(max);
-  if (!WholeNumber(text, step.Number))
+  const TWhole whole = WholeNumber(text, step.Number);
+  if (whole == TWhole::NotWhole)
     return std::string(what) + " must be a whole number " + range + ", got " + TScenarioCommand::Quoted(text);
-  if (step.Number < min || step.Number > max)
-    return std::string(what) + " " + std::string(text) + " out of range (" + range + ")";
+  if (whole == TWhole::TooLarge || step.Number < min || step.Number > max)
+    return std::string(what) + " " + TScenarioCommand::Printable(text) + " out of range (" + range + ")";
   return {};
 }
 
 std::string ParseWait(std::span<const std::string_view> args, const TElementCatalog&,
                       TScenarioStep& step) {
-  if (!WholeNumber(args[0], step.Number))
+  const TWhole whole = WholeNumber(args[0], step.Number);
+  if (whole == TWhole::NotWhole)
     return "wait needs a whole number of milliseconds >= 0, got " + TScenarioCommand::Quoted(args[0]);
-  if (step.Number > TScenarioCommand::MaxWait)
-    return "wait of " + std::string(args[0]) + " ms is too long (at most " +
+  if (whole == TWhole::TooLarge || step.Number > TScenarioCommand::MaxWait)
+    return "wait of " + TScenarioCommand::Printable(args[0]) + " ms is too long (at most " +
            std::to_string(TScenarioCommand::MaxWait) + ")";
   return {};
 }
@@ -140,8 +178,13 @@ void RunName(const TScenarioStep& s, TScenarioContext& c) {
 void RunSnapshot(const TScenarioStep& s, TScenarioContext& c) {
   c.Board.Update();
   std::string error;
-  if (!TPngFile::Write(s.Text, c.Board.Raster(), error))
-    throw TScenarioError{s.Line, "cannot write snapshot " + TScenarioCommand::Quoted(s.Text) + ": " + error};
+  if (TPngFile::Write(s.Text, c.Board.Raster(), error)) return;
+  // The reason names the file again: shown as short and printable as the name.
+  const std::string name = TScenarioCommand::Printable(s.Text);
+  for (std::size_t at = 0; (at = error.find(s.Text, at)) != std::string::npos; at += name.size())
+    error.replace(at, s.Text.size(), name);
+  throw TScenarioError{s.Line, "cannot write snapshot " + TScenarioCommand::Quoted(s.Text) + ": " +
+                                   TScenarioCommand::Printable(error, std::string::npos)};
 }
 
 const TScenarioCommand kCommands[] = {
@@ -169,11 +212,29 @@ const TScenarioCommand kCommands[] = {
 
 }  // namespace
 
-std::string TScenarioCommand::Quoted(std::string_view word) {
-  std::string s = "'";
-  for (char c : word) s += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-  return s + "'";
+std::string TScenarioCommand::Printable(std::string_view text, std::size_t maxChars) {
+  std::string s;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++chars) {
+    if (chars == maxChars) return s + "...";
+    char32_t code = 0;
+    const std::size_t length = Utf8Length(text.substr(i), code);
+    if (length == 0 || code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xFEFF) {
+      static const char hex[] = "0123456789ABCDEF";
+      for (std::size_t k = 0; k < std::max<std::size_t>(length, 1); ++k) {
+        const auto byte = static_cast<unsigned char>(text[i + k]);
+        s += {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
+      }
+      i += std::max<std::size_t>(length, 1);
+    } else {
+      s.append(text.substr(i, length));
+      i += length;
+    }
+  }
+  return s;
 }
+
+std::string TScenarioCommand::Quoted(std::string_view word) { return "'" + Printable(word) + "'"; }
 
 std::span<const TScenarioCommand> TScenarioCommand::Table() { return kCommands; }
 

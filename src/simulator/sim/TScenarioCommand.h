@@ -30,11 +30,17 @@ class TScenarioCommand {
 
   static std::span<const TScenarioCommand> Table();
   static const TScenarioCommand* Find(std::string_view name);
-  // A word of a script as messages show it: quoted, control characters
-  // replaced, so that a message stays one readable line.
+  // Text from outside (a script, a file name) as messages show it: control
+  // characters, other unprintable characters and bytes that are not UTF-8
+  // written as \xNN, and cut after `maxChars` characters with "...", so that
+  // a message stays one short readable line.
+  static std::string Printable(std::string_view text, std::size_t maxChars = MaxQuoted);
+  // A word of a script as messages show it: quoted and Printable.
   static std::string Quoted(std::string_view word);
-  // The largest wait a script may ask for, in ms (about 31 years).
-  static constexpr std::int64_t MaxWait = 1'000'000'000'000;
+  static constexpr std::size_t MaxQuoted = 100;
+  // The largest wait a script may ask for, in ms: 100 hours of virtual time,
+  // which an idle circuit runs through in well under a minute.
+  static constexpr std::int64_t MaxWait = 360'000'000;
 };
 
 }  // namespace karvelin

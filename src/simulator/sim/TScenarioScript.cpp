@@ -6,8 +6,7 @@ namespace karvelin {
 
 namespace {
 
-// Words are separated by blanks; a line ending of CR LF leaves a CR, which
-// counts as a blank.
+// Words are separated by blanks.
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
@@ -36,13 +35,21 @@ std::string CommandList() {
 bool TScenarioScript::Parse(std::string_view text, const TElementCatalog& catalog) {
   FSteps.clear();
   FError.reset();
+  if (text.size() > MaxSize) {
+    FError = TScenarioError{0, "the script is longer than " + std::to_string(MaxSize) +
+                                   " bytes, the most a script may be"};
+    return false;
+  }
+  // The byte-order mark some editors put in front of UTF-8 text.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int lineNumber = 0;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
+    // Lines end in LF, CR LF or a lone CR, whatever the editor wrote.
+    std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
-    start = end + 1;
+    start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     ++lineNumber;
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
       line = line.substr(0, hash);

@@ -17,9 +17,15 @@ struct TScenarioError {
 
 // A scenario script: one command a line, `#` starts a comment, blank lines
 // are ignored. The whole text is checked before anything runs; the first bad
-// line is the error.
+// line is the error. Lines may end in LF, CR LF or CR; a leading UTF-8
+// byte-order mark is skipped.
 class TScenarioScript {
  public:
+  // The longest script, in bytes (4 MiB, some 600,000 lines). The checked
+  // steps take up to about 17 bytes of memory for every byte of script: a
+  // script this long runs in under 90 MB.
+  static constexpr std::size_t MaxSize = std::size_t(4) << 20;
+
   // Checks the text against the elements of a window; the steps then refer
   // to that window's elements. Returns false and sets Error() on a bad line.
   bool Parse(std::string_view text, const TElementCatalog& catalog);

@@ -2,23 +2,29 @@
 // operator actions against it, writing the event log to standard output.
 //
 //   karvelin-sim [--vcd FILE] [--exercise FILE] SCRIPT      (SCRIPT may be -)
+//   karvelin-sim --help                                     the script language
 //
 // --vcd also writes the timing chart of the run as a value change dump.
 // --exercise plays the script as a trainee's actions against an exercise and
 // prints the result as one CSV row instead of the log.
 //
-// Exit status: 0 after a full run, 2 for a bad command line or a bad or
-// unreadable script or exercise (nothing is run then), 1 when the log or the
-// value change dump cannot be written.
+// Exit status: 0 after a full run, 2 for a bad command line or a bad, too
+// long or unreadable script or exercise (nothing is run then) or a step that
+// fails while running (the rows before it are written), 1 when the log or
+// the value change dump cannot be written.
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "TExercise.h"
 #include "TExercisePlay.h"
+#include "TScenarioCommand.h"
+#include "TScenarioHelp.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
 #include "TTimingRecorder.h"
@@ -32,25 +38,41 @@ constexpr int ExitOutputFailed = 1;
 constexpr const char* kUsage =
     "usage: karvelin-sim [--vcd FILE] [--exercise FILE] SCRIPT   (SCRIPT may be - for standard input)\n";
 
+// Reads no more than one byte beyond the longest script allowed: a longer
+// input is refused without being held whole.
 bool ReadAll(std::FILE* f, std::string& text) {
   char buffer[65536];
   std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  while (text.size() <= karvelin::TScenarioScript::MaxSize &&
+         (n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    text.append(buffer, n);
   return !std::ferror(f);
+}
+
+// Names from the command line as messages show them.
+std::string Shown(const std::string& path) {
+  return path == "-" ? "<stdin>" : karvelin::TScenarioCommand::Printable(path, std::string::npos);
 }
 
 // Reads a file, or standard input for "-"; prints why not and returns false.
 bool ReadInput(const std::string& path, std::string& text) {
+  bool read;
   if (path == "-") {
-    if (ReadAll(stdin, text)) return true;
-    std::fprintf(stderr, "karvelin-sim: cannot read standard input: %s\n", std::strerror(errno));
+    read = ReadAll(stdin, text);
+    if (!read) std::fprintf(stderr, "karvelin-sim: cannot read standard input: %s\n", std::strerror(errno));
+  } else {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    read = f && ReadAll(f, text);
+    const int error = errno;
+    if (f) std::fclose(f);
+    if (!read)
+      std::fprintf(stderr, "karvelin-sim: cannot read '%s': %s\n", Shown(path).c_str(), std::strerror(error));
+  }
+  if (read && text.size() > karvelin::TScenarioScript::MaxSize) {
+    std::fprintf(stderr, "%s: longer than %zu bytes, the most karvelin-sim reads\n", Shown(path).c_str(),
+                 karvelin::TScenarioScript::MaxSize);
     return false;
   }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  const bool read = f && ReadAll(f, text);
-  const int error = errno;
-  if (f) std::fclose(f);
-  if (!read) std::fprintf(stderr, "karvelin-sim: cannot read '%s': %s\n", path.c_str(), std::strerror(error));
   return read;
 }
 
@@ -84,15 +106,27 @@ char DecimalSeparator() {
   return point && point[0] && !point[1] ? point[0] : '.';
 }
 
+// Memory that runs out (a long script on a small machine) is an error like
+// any other, never an abort, wherever it happens.
+[[noreturn]] void OutOfMemory() {
+  std::fputs("karvelin-sim: out of memory\n", stderr);
+  std::exit(ExitBadInput);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_new_handler(OutOfMemory);
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    karvelin::TScenarioHelp::Write(std::cout);
+    return std::cout.flush() ? 0 : ExitOutputFailed;
+  }
   TCommandLine line;
   if (!ParseCommandLine(argc, argv, line)) {
     std::fputs(kUsage, stderr);
     return ExitBadInput;
   }
-  const std::string shownName = line.Script == "-" ? "<stdin>" : line.Script;
+  const std::string shownName = Shown(line.Script);
   std::string text, exerciseText;
   if (!ReadInput(line.Script, text)) return ExitBadInput;
   if (!line.Exercise.empty() && (line.Exercise == "-" || !ReadInput(line.Exercise, exerciseText))) {
