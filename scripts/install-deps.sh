@@ -22,6 +22,8 @@ PACKAGES=(
   gtkwave
   # a display for GUI tests and screenshots
   xvfb xauth x11-utils imagemagick
+  # desktop integration checks (desktop entry, AppStream metainfo, man page), the Debian package
+  desktop-file-utils appstream man-db dpkg-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "TBuiltInResources.h"
+#include "TDataFolder.h"
 #include "TForm2.h"
 #include "TBoardView.h"
 #include "TMainWindow.h"
@@ -19,14 +20,16 @@ namespace karvelin {
 TProgram::TProgram() {
   QApplication::setApplicationName("Karvelin");
   QApplication::setApplicationDisplayName("Karvelin");
+  QGuiApplication::setDesktopFileName("org.karvelin.Karvelin");
   // The layout's font is 11 pixels high; DejaVu Sans has the Cyrillic letters.
   QFont font("DejaVu Sans");
   font.setPixelSize(11);
   QApplication::setFont(font);
 
   FDriver = std::make_unique<TRealTimeDriver>(FScheduler);
-  // The model folders Dvig and Rele lie beside the program file.
-  const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+  // The model folders Dvig and Rele: beside the program file in the build
+  // tree, in the installed data folder once installed.
+  const std::string folder = TDataFolder::Find(QCoreApplication::applicationDirPath().toStdString());
   FPointMachine = std::make_unique<TPointMachineView3D>(folder);
 
   TForm1Options options;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QWheelEvent>
 
+#include "TDataFolder.h"
 #include "TGLSceneViewer.h"
 
 namespace karvelin {
@@ -47,7 +48,7 @@ TForm2::~TForm2() {
 }
 
 void TForm2::FormCreate(const std::string& modelFolder) {
-  FModelFolder = modelFolder.empty() ? QCoreApplication::applicationDirPath().toStdString()
+  FModelFolder = modelFolder.empty() ? TDataFolder::Find(QCoreApplication::applicationDirPath().toStdString())
                                      : modelFolder;
   FCreateError = FScene.LoadMeshes(FModelFolder);
 }

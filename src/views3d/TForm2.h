@@ -16,7 +16,7 @@ class TGLSceneViewer;
 // shows it; its orbit and zoom handlers work if it is shown.
 class TForm2 : public QWidget {
  public:
-  // modelFolder: where Dvig and Rele are; empty for the folder of the program.
+  // modelFolder: where Dvig and Rele are; empty for the program's data folder.
   explicit TForm2(QWidget* parent = nullptr, const std::string& modelFolder = {});
   ~TForm2() override;
 
