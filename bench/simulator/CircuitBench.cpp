@@ -49,6 +49,15 @@ void BM_ThrowAndBack(benchmark::State& state) {
 }
 BENCHMARK(BM_ThrowAndBack)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// One pass of the evaluation at rest in plus: what every tick of Timer1 costs.
+void BM_Pass(benchmark::State& state) {
+  TScheduler scheduler;
+  TForm1 form(nullptr, scheduler, THeadlessResources::Blank());
+  SettleInPlus(form, scheduler);
+  for (auto _ : state) form.Check();
+}
+BENCHMARK(BM_Pass)->Unit(benchmark::kNanosecond);
+
 // As karvelin-sim runs it: the built-in pictures when there are any, and
 // every change written to the event log (here into a sink).
 void BM_ThrowAndBackLogged(benchmark::State& state) {

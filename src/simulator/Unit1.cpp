@@ -155,6 +155,7 @@ TForm1::TForm1(TComponent* owner, TScheduler& scheduler, TForm1Resources resourc
   BeginLoading();
   LoadLayout();
   EndLoading();
+  FCircuit = std::make_unique<TCircuit>([this](std::string_view name) { return FindComponent(name); });
   FormCreate();
 }
 
@@ -358,71 +359,12 @@ void TForm1::FormCreate() {
 
 // ---- the circuit -----------------------------------------------------------
 
-void TForm1::Check() {
-  const bool MinusCommand = MU_K1->zf() || MU2_K1->zf() || sk_m->Checked();
-  const bool PlusCommand = PU1_K1->zf() || PU2_K1->zf() || sk_p->Checked();
-  // Both track sections free (or the button pressed for them) and both
-  // locking relays up.
-  const bool ThrowAllowed =
-      ((SP_K1->zf() && SP2_K1->zf()) || chb_VK->Checked()) && Z1_K1->zf() && z2_K1->zf();
-  // A command towards the side PPS is not on: PPS_PK1 rests on its back side
-  // for plus, on its front side for minus.
-  const bool ThrowNeeded = (MinusCommand && PPS_PK1->zt()) || (PlusCommand && PPS_PK1->zf());
-  const bool StartCondition = ThrowAllowed && (PlusCommand || MinusCommand) && ThrowNeeded;
-
-  // 1. The start relay; the hold keeps it up through the swings of PPS and R,
-  //    the running motor after that.
-  NPS->SetBsost(StartCondition || Dvigatel->Bsost() || conder->Enabled());
-
-  // 2. The polar start relay takes the direction; with both commands, plus wins.
-  if (ThrowAllowed && (PlusCommand || MinusCommand) && NPS_K1->zf() && NPS_K2->zf()) {
-    if (MinusCommand) PPS->SetPolar(1);
-    if (PlusCommand) PPS->SetPolar(0);
-    PPS->SetBsost(true);
-  } else {
-    PPS->SetBsost(false);
-  }
-
-  // 3. R follows once PPS's contact rests on the side just commanded.
-  if (NPS_K2->zf() && PPS_PK2->Sost() == 2 - PPS->Polar()) {
-    R->SetBsost(true);
-    R->SetPolar(PPS->Polar());
-    R->SetBsost(true);
-  } else {
-    R->SetBsost(false);
-  }
-
-  // 4. The motors start towards R's side; they are stopped by the end of
-  //    their own swing, never here.
-  if (NPS_K2->zf() && PPS_PK2->Sost() != 0 && R_PK1->Sost() != 0 &&
-      Dvigatel->Polar() != R->Polar() && R_PK1->Sost() == 2 - R->Polar()) {
-    Dvigatel->SetBsost(true);
-    Dvig2->SetBsost(true);
-    Dvigatel->SetPolar(R->Polar());
-    Dvig2->SetPolar(R->Polar());
-  }
-
-  // 5. The control relay, with the polarity of the motor.
-  OK->SetBsost(NPS_K4->zt() && !Dvigatel->Bsost() && Dvig2_PK1->Sost() != 0 && R_PK1->Sost() != 0 &&
-               Dvigatel_PK1->Sost() == 2 - Dvigatel->Polar() && chb_bdr->Checked());
-  OK->SetPolar(Dvigatel->Polar());
-
-  // 6. Control relays and their repeaters.
-  PK->SetBsost(PPS_PK4->zt() && OK_PK1->zt() && OK_K1->zf());
-  MK->SetBsost(PPS_PK4->zf() && OK_PK1->zf() && OK_K1->zf());
-  VZ->SetBsost(PK_K2->zf() || MK_K1->zf());
-  PK2->SetBsost(PK_K1->zf());
-  MK2->SetBsost(MK_K1->zf());
-  VZ2->SetBsost(PK2_K1->zf() || MK2_K2->zf());
-
-  // 7. The panel lamps.
-  L_G->SetFrameIndex(PK2_K2->zf() ? 1 : 0);
-  L_Y->SetFrameIndex(MK2_K1->zf() && PK2_K2->zt() ? 2 : 0);
-  L_R->SetFrameIndex(MK2_K1->zt() && PK2_K2->zt() ? 3 : 0);
-
-  // 8. The 3D shaft turns while the motor runs.
-  Timer_DV->SetEnabled(Dvigatel->Bsost());
-}
+// One pass of the circuit: the conditions, then the start relay, the polar
+// start relay, Р, the motors, the control relay, the control relays and their
+// repeaters, the lamps and the shaft timer, each as its network in the
+// circuit's description reads at that moment. It commands every relay it
+// governs every time; it moves nothing itself.
+void TForm1::Check() { FCircuit->Pass(); }
 
 void TForm1::Timer1Timer(TComponent*) { Check(); }
 

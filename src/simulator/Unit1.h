@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Kont.h"
+#include "TCircuit.h"
 #include "ReleSE.h"
 #include "TBitmap.h"
 #include "TCheckBox.h"
@@ -84,6 +86,11 @@ class TForm1 : public TForm {
   // The indicator pictures DV_1 .. DV2_6 in the order of their names.
   const std::vector<TImage*>& Indicators() const { return FIndicators; }
 
+  // The circuit's description, evaluated by Check and asked about by the aids
+  // (see TCircuit.h for the questions).
+  TCircuit& Circuit() { return *FCircuit; }
+  const TCircuit& Circuit() const { return *FCircuit; }
+
   // ---- handlers ----
   void FormCreate();
   void Check();
@@ -134,6 +141,7 @@ class TForm1 : public TForm {
   std::vector<TRel*> FRelays;
   std::vector<TKont*> FContacts;
   std::vector<TImage*> FIndicators;
+  std::unique_ptr<TCircuit> FCircuit;
 };
 
 }  // namespace karvelin

@@ -1,0 +1,457 @@
+#include "TCircuit.h"
+
+#include <stdexcept>
+
+#include "Kont.h"
+#include "ReleSE.h"
+#include "TCheckBox.h"
+#include "TCircuitProbe.h"
+#include "TGifAnimator.h"
+#include "TTimer.h"
+
+namespace karvelin {
+
+namespace {
+
+using K = TCircuitKind;
+using C = TCircuitCommand;
+
+[[noreturn]] void Bad(const std::string& what) { throw std::logic_error("circuit description: " + what); }
+
+// A network as parsed, before it is laid out flat.
+struct TParsed {
+  TCircuitNode::TKind Kind = TCircuitNode::Term;
+  int Index = 0;
+  std::vector<TParsed> Members;
+};
+
+// Reads a network text: alternatives (|) of series (&) of terms, [conditions]
+// and parenthesised networks.
+class TNetworkParser {
+ public:
+  TNetworkParser(std::string_view text, const std::function<int(std::string_view)>& term,
+                 const std::function<int(std::string_view)>& condition)
+      : FText(text), FTerm(term), FCondition(condition) {}
+
+  TParsed Parse() {
+    TParsed p = Alternatives();
+    Skip();
+    if (FAt != FText.size()) Fail("unexpected '" + std::string(1, FText[FAt]) + "'");
+    return p;
+  }
+
+ private:
+  void Skip() {
+    while (FAt < FText.size() && FText[FAt] == ' ') ++FAt;
+  }
+  bool Take(char c) {
+    Skip();
+    if (FAt < FText.size() && FText[FAt] == c) {
+      ++FAt;
+      return true;
+    }
+    return false;
+  }
+  std::string_view Word() {
+    Skip();
+    const std::size_t from = FAt;
+    while (FAt < FText.size() && std::string_view(" &|()[]").find(FText[FAt]) == std::string_view::npos) ++FAt;
+    return FText.substr(from, FAt - from);
+  }
+  [[noreturn]] void Fail(const std::string& what) const {
+    Bad("'" + std::string(FText) + "': " + what);
+  }
+  TParsed Group(TCircuitNode::TKind kind, TParsed first, char op, TParsed (TNetworkParser::*next)()) {
+    if (!Take(op)) return first;
+    TParsed g{kind, 0, {}};
+    g.Members.push_back(std::move(first));
+    do g.Members.push_back((this->*next)());
+    while (Take(op));
+    return g;
+  }
+  TParsed Alternatives() { return Group(TCircuitNode::Parallel, Series(), '|', &TNetworkParser::Series); }
+  TParsed Series() { return Group(TCircuitNode::Series, Atom(), '&', &TNetworkParser::Atom); }
+  TParsed Atom() {
+    if (Take('(')) {
+      TParsed p = Alternatives();
+      if (!Take(')')) Fail("missing ')'");
+      return p;
+    }
+    if (Take('[')) {
+      const std::string_view name = Word();
+      if (!Take(']')) Fail("missing ']'");
+      const int row = FCondition(name);
+      if (row < 0) Fail("no condition " + std::string(name));
+      return {TCircuitNode::Condition, row, {}};
+    }
+    const std::string_view name = Word();
+    if (name.empty()) Fail("a term is missing");
+    std::string key(name);
+    const std::size_t mark = FAt;
+    const std::string_view side = Word();
+    if (side == "front" || side == "back" || side == "minus" || side == "plus" || side == "running" ||
+        side == "stopped")
+      key += " " + std::string(side);
+    else
+      FAt = mark;
+    const int term = FTerm(key);
+    if (term < 0) Fail("no term '" + key + "'");
+    return {TCircuitNode::Term, term, {}};
+  }
+
+  std::string_view FText;
+  std::size_t FAt = 0;
+  const std::function<int(std::string_view)>& FTerm;
+  const std::function<int(std::string_view)>& FCondition;
+};
+
+void LayOut(const TParsed& p, std::vector<TCircuitNode>& out) {
+  const std::size_t at = out.size();
+  out.push_back({p.Kind, std::uint16_t(p.Index), 1});
+  for (const TParsed& m : p.Members) LayOut(m, out);
+  out[at].Size = std::uint16_t(out.size() - at);
+}
+
+template <class T>
+T* Find(const TCircuit::TFind& find, const char* name) {
+  auto* t = dynamic_cast<T*>(find(name));
+  if (!t) Bad(std::string("no element ") + name + " of the right kind");
+  return t;
+}
+
+}  // namespace
+
+TCircuit::TCircuit(const TFind& find) {
+  const auto rows = Rows();
+  FRows.resize(rows.size());
+  FCondition.assign(rows.size(), 0);
+
+  // The terms, from the rows.
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const TCircuitRow& row = rows[r];
+    const int ri = int(r);
+    switch (row.Kind) {
+      case K::Relay:
+      case K::PolarRelay:
+      case K::Motor: {
+        TRel* rel = Find<TRel>(find, row.Element);
+        FRows[r].Relay = rel;
+        for (TKont* k = rel->Next(); k; k = k->Next()) {
+          AddTerm({.Read = TRead::Front, .Contact = k, .Row = ri, .Key = k->Name() + " front", .Element = k->Name()});
+          AddTerm({.Read = TRead::Back, .Contact = k, .Row = ri, .Key = k->Name() + " back", .Element = k->Name()});
+        }
+        for (TKont* k = rel->Next2(); k; k = k->Next2()) {
+          AddTerm({.Read = TRead::Front, .Contact = k, .Row = ri, .Polar = true, .Key = k->Name() + " front",
+                   .Element = k->Name()});
+          AddTerm({.Read = TRead::Back, .Contact = k, .Row = ri, .Polar = true, .Key = k->Name() + " back",
+                   .Element = k->Name()});
+        }
+        if (row.Kind != K::Relay) {
+          const std::string e = row.Element;
+          AddTerm({.Read = TRead::Minus, .Relay = rel, .Row = ri, .Polar = true, .Key = e + " minus", .Element = e});
+          AddTerm({.Read = TRead::Plus, .Relay = rel, .Row = ri, .Polar = true, .Key = e + " plus", .Element = e});
+        }
+        break;
+      }
+      case K::Input:
+        AddTerm({.Read = TRead::Checked, .Box = Find<TCheckBox>(find, row.Element), .Row = ri, .Key = row.Element,
+                 .Element = row.Element});
+        break;
+      case K::Hold:
+        AddTerm({.Read = TRead::Enabled, .Timer = Find<TTimer>(find, row.Element), .Row = ri, .Key = row.Element,
+                 .Element = row.Element});
+        break;
+      case K::Lamp:
+        FRows[r].Lamp = Find<TGifAnimator>(find, row.Element);
+        break;
+      case K::ShaftTimer:
+        FRows[r].Timer = Find<TTimer>(find, row.Element);
+        break;
+      case K::Condition:
+        break;
+    }
+  }
+  // A motor runs while its coil is fed; the one started with another runs
+  // while that one does (nothing switches its own coil off).
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].Kind != K::Motor) continue;
+    const std::string e = rows[r].Element;
+    TRel* with = nullptr;
+    for (std::size_t o = 0; o < rows.size(); ++o)
+      if (rows[o].Partner && rows[o].Partner == e) with = FRows[o].Relay;
+    AddTerm({.Read = with ? TRead::RunningWith : TRead::Running, .Relay = FRows[r].Relay, .Other = with,
+             .Row = int(r), .Key = e + " running", .Element = e});
+    AddTerm({.Read = TRead::Stopped, .Relay = FRows[r].Relay, .Other = with, .Row = int(r), .Key = e + " stopped",
+             .Element = e});
+  }
+
+  // The networks, the feeds and the order of the pass.
+  const std::function<int(std::string_view)> term = [this](std::string_view key) { return TermIndex(key); };
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const TCircuitRow& row = rows[r];
+    const std::function<int(std::string_view)> condition = [&, r](std::string_view name) {
+      const int c = RowIndex(name);
+      if (c < 0 || rows[std::size_t(c)].Kind != K::Condition) return -1;
+      if (row.Command != C::None && std::size_t(c) >= r) Bad(row.Element + std::string(" reads [") +
+                                                              std::string(name) + "] before it is formed");
+      return c;
+    };
+    FRows[r].First = std::uint32_t(FNodes.size());
+    if (row.Feed) LayOut(TNetworkParser(row.Feed, term, condition).Parse(), FNodes);
+    FRows[r].End = std::uint32_t(FNodes.size());
+    if (row.Command != C::None) {
+      if (!row.Feed) Bad(row.Element + std::string(" is commanded without a feed"));
+      FPassRows.push_back(int(r));
+    }
+    if (row.Source) {
+      FRows[r].SourceMinus = TermIndex(std::string(row.Source) + " minus");
+      if (FRows[r].SourceMinus < 0) Bad(std::string("no polarity of ") + row.Source);
+    }
+    if (row.Partner) FRows[r].Partner = Find<TRel>(find, row.Partner);
+    if (row.Kind == K::Relay || row.Kind == K::PolarRelay || row.Kind == K::Motor || row.Kind == K::Lamp)
+      FFeeds.push_back({int(r)});
+  }
+  // Each governed network compiled for the pass.
+  for (int r : FPassRows) {
+    FRows[std::size_t(r)].Entry = Compile(FRows[std::size_t(r)].First, kClosed, kOpen);
+    FRows[std::size_t(r)].Command = rows[std::size_t(r)].Command;
+    FRows[std::size_t(r)].Frame = rows[std::size_t(r)].Frame;
+  }
+  FMinusCommand = RowIndex("MinusCommand");
+  FPlusCommand = RowIndex("PlusCommand");
+  if (FMinusCommand < 0 || FPlusCommand < 0) Bad("the commands' conditions are missing");
+}
+
+TCircuit::~TCircuit() = default;
+
+void TCircuit::AddTerm(TTerm term) {
+  if (TermIndex(term.Key) >= 0) Bad("the term '" + term.Key + "' twice");
+  FTerms.push_back(std::move(term));
+}
+
+int TCircuit::TermIndex(std::string_view key) const {
+  for (std::size_t i = 0; i < FTerms.size(); ++i)
+    if (FTerms[i].Key == key) return int(i);
+  return -1;
+}
+
+int TCircuit::RowIndex(std::string_view element) const {
+  const auto rows = Rows();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (element == rows[i].Element) return int(i);
+  return -1;
+}
+
+int TCircuit::FeedIndex(std::string_view element) const {
+  for (std::size_t i = 0; i < FFeeds.size(); ++i)
+    if (element == FeedElement(int(i))) return int(i);
+  return -1;
+}
+
+std::span<const TCircuitNode> TCircuit::RowNetwork(int row) const {
+  const TRowBinding& b = FRows[std::size_t(row)];
+  return std::span<const TCircuitNode>(FNodes).subspan(b.First, b.End - b.First);
+}
+
+inline bool TCircuit::ReadNow(TRead read, const void* what, const TRel* other) {
+  switch (read) {
+    case TRead::Front: return static_cast<const TKont*>(what)->zf();
+    case TRead::Back: return static_cast<const TKont*>(what)->zt();
+    case TRead::Minus: return static_cast<const TRel*>(what)->Polar() == 1;
+    case TRead::Plus: return static_cast<const TRel*>(what)->Polar() == 0;
+    case TRead::Running: return static_cast<const TRel*>(what)->Bsost();
+    case TRead::Stopped: return !static_cast<const TRel*>(what)->Bsost() || (other && !other->Bsost());
+    case TRead::RunningWith: return static_cast<const TRel*>(what)->Bsost() && other->Bsost();
+    case TRead::Checked: return static_cast<const TCheckBox*>(what)->Checked();
+    case TRead::Enabled: return static_cast<const TTimer*>(what)->Enabled();
+    case TRead::Condition: break;
+  }
+  return false;
+}
+
+namespace {
+
+const void* What(const auto& t) {
+  if (t.Contact) return t.Contact;
+  if (t.Relay) return t.Relay;
+  if (t.Box) return t.Box;
+  return t.Timer;
+}
+
+}  // namespace
+
+bool TCircuit::TermClosed(int term) const {
+  const TTerm& t = FTerms[std::size_t(term)];
+  return ReadNow(t.Read, What(t), t.Other);
+}
+
+bool TCircuit::TermMoving(int term) const {
+  const TTerm& t = FTerms[std::size_t(term)];
+  return t.Contact && t.Contact->mov();
+}
+
+const char* TCircuit::TermMeaning(int term, bool closed) const {
+  const TTerm& t = FTerms[std::size_t(term)];
+  const TCircuitRow& row = Rows()[std::size_t(t.Row)];
+  bool on = closed;  // the element's active state, or the polar armature at minus
+  if (t.Read == TRead::Back || t.Read == TRead::Plus || t.Read == TRead::Stopped) on = !closed;
+  if (t.Polar) return on ? row.Minus : row.Plus;
+  return on ? row.On : row.Off;
+}
+
+bool TCircuit::Fed(int feed) const {
+  const TCircuitRow& row = Rows()[std::size_t(FeedRow(feed))];
+  const TRowBinding& b = FRows[std::size_t(FeedRow(feed))];
+  switch (row.Kind) {
+    case K::Lamp: return b.Lamp->FrameIndex() != 0;
+    case K::Motor: return TermClosed(TermIndex(std::string(row.Element) + " running"));
+    default: return b.Relay->Bsost();
+  }
+}
+
+bool TCircuit::Governed(int feed) const { return Rows()[std::size_t(FeedRow(feed))].Command != C::None; }
+
+std::vector<int> TCircuit::FeedTerms(int feed) const {
+  std::vector<int> out;
+  std::function<void(std::span<const TCircuitNode>)> walk = [&](std::span<const TCircuitNode> n) {
+    for (const TCircuitNode& node : n) {
+      if (node.Kind == TCircuitNode::Condition) walk(RowNetwork(node.Index));
+      if (node.Kind != TCircuitNode::Term) continue;
+      bool seen = false;
+      for (int t : out) seen = seen || t == node.Index;
+      if (!seen) out.push_back(node.Index);
+    }
+  };
+  walk(FeedNetwork(feed));
+  return out;
+}
+
+bool TCircuit::NetworkClosed(std::span<const TCircuitNode> network) const {
+  if (network.empty()) return false;
+  return Eval(std::uint32_t(network.data() - FNodes.data()));
+}
+
+bool TCircuit::Read(int term) const {
+  if (FProbe) FProbe->TermRead(term);
+  return TermClosed(term);
+}
+
+bool TCircuit::Eval(std::uint32_t node) const {
+  const TCircuitNode& n = FNodes[node];
+  switch (n.Kind) {
+    case TCircuitNode::Term:
+      return TermClosed(n.Index);
+    case TCircuitNode::Condition:
+      return FRows[n.Index].First != FRows[n.Index].End && Eval(FRows[n.Index].First);
+    case TCircuitNode::Series:
+      for (std::uint32_t m = node + 1, end = node + n.Size; m < end; m += FNodes[m].Size)
+        if (!Eval(m)) return false;
+      return true;
+    case TCircuitNode::Parallel:
+      for (std::uint32_t m = node + 1, end = node + n.Size; m < end; m += FNodes[m].Size)
+        if (Eval(m)) return true;
+      return false;
+  }
+  return false;
+}
+
+// Lays a network out as steps: a series goes on to its next member while
+// closed and ends open at the first open one; a parallel goes on to its next
+// member while open and ends closed at the first closed one: the terms are
+// read in the written order, each only when its result still matters.
+std::int32_t TCircuit::Compile(std::uint32_t node, std::int32_t onTrue, std::int32_t onFalse) {
+  const TCircuitNode n = FNodes[node];
+  if (n.Kind == TCircuitNode::Term || n.Kind == TCircuitNode::Condition) {
+    TStep s{TRead::Condition, n.Index, onTrue, onFalse, nullptr, nullptr};
+    if (n.Kind == TCircuitNode::Term) {
+      const TTerm& t = FTerms[n.Index];
+      s.Read = t.Read;
+      s.What = What(t);
+      s.Other = t.Other;
+    }
+    FSteps.push_back(s);
+    return std::int32_t(FSteps.size() - 1);
+  }
+  std::vector<std::uint32_t> members;
+  for (std::uint32_t m = node + 1; m < node + n.Size; m += FNodes[m].Size) members.push_back(m);
+  std::int32_t next = n.Kind == TCircuitNode::Series ? onTrue : onFalse;
+  for (std::size_t i = members.size(); i-- > 0;)
+    next = n.Kind == TCircuitNode::Series ? Compile(members[i], next, onFalse) : Compile(members[i], onTrue, next);
+  return next;
+}
+
+bool TCircuit::Conducts(std::int32_t at) const {
+  while (at >= 0) {
+    const TStep& s = FSteps[std::size_t(at)];
+    bool closed;
+    if (s.Read == TRead::Condition) {
+      closed = FCondition[s.Term] != 0;
+    } else {
+      if (FProbe) FProbe->TermRead(s.Term);
+      closed = ReadNow(s.Read, s.What, s.Other);
+    }
+    at = closed ? s.OnTrue : s.OnFalse;
+  }
+  return at == kClosed;
+}
+
+void TCircuit::Run(int row) {
+  const TRowBinding& b = FRows[std::size_t(row)];
+  const bool fed = Conducts(b.Entry);
+  if (FProbe) FProbe->RowEvaluated(row, fed);
+  switch (b.Command) {
+    case C::None:
+      break;
+    case C::Condition:
+      FCondition[std::size_t(row)] = fed;
+      break;
+    case C::Coil:
+      b.Relay->SetBsost(fed);
+      break;
+    case C::PolarByCommand:
+      // With both commands, plus wins: its polarity is set last.
+      if (fed) {
+        if (FCondition[std::size_t(FMinusCommand)]) b.Relay->SetPolar(1);
+        if (FCondition[std::size_t(FPlusCommand)]) b.Relay->SetPolar(0);
+        b.Relay->SetBsost(true);
+      } else {
+        b.Relay->SetBsost(false);
+      }
+      break;
+    case C::FollowPolarity:
+      // Commanded up first, the relay starts its swing inside SetPolar.
+      if (fed) {
+        b.Relay->SetBsost(true);
+        b.Relay->SetPolar(Read(b.SourceMinus) ? 1 : 0);
+        b.Relay->SetBsost(true);
+      } else {
+        b.Relay->SetBsost(false);
+      }
+      break;
+    case C::StartMotors:
+      // The motors are never stopped here: the end of their swing does it.
+      if (fed) {
+        b.Relay->SetBsost(true);
+        b.Partner->SetBsost(true);
+        b.Relay->SetPolar(Read(b.SourceMinus) ? 1 : 0);
+        b.Partner->SetPolar(Read(b.SourceMinus) ? 1 : 0);
+      }
+      break;
+    case C::CoilAndPolarity:
+      b.Relay->SetBsost(fed);
+      b.Relay->SetPolar(Read(b.SourceMinus) ? 1 : 0);
+      break;
+    case C::Lamp:
+      b.Lamp->SetFrameIndex(fed ? b.Frame : 0);
+      break;
+    case C::Enable:
+      b.Timer->SetEnabled(fed);
+      break;
+  }
+}
+
+void TCircuit::Pass() {
+  for (int row : FPassRows) Run(row);
+}
+
+}  // namespace karvelin

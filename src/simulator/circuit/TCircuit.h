@@ -1,0 +1,168 @@
+// The circuit of the main window, evaluated from its description
+// (TCircuitTable) and asked about. TForm1 owns one (TForm1::Circuit()); its
+// Check() is Pass().
+//
+// Terms. Every term the description can name has an index, fixed for the
+// life of the circuit. Keys:
+//   "SP_K1 front", "SP_K1 back"   a contact's side closed; every contact of
+//                                 every relay and motor has both (a polar
+//                                 contact: front = state 1 = minus side,
+//                                 back = state 2 = plus side)
+//   "PPS minus", "PPS plus"       a polar relay's or motor's polarity (1, 0)
+//   "Dvigatel running", "Dvigatel stopped", "Dvig2 running", "Dvig2 stopped"
+//   "sk_p", "sk_m", "chb_VK", "chb_bdr", "chb_SP", ...  an operator's check
+//                                 box checked (named by the element)
+//   "conder"                      the hold of НПС running
+// TermClosed reads the term as it is now.
+//
+// Feeds. Every relay, motor and lamp is explainable and has a feed index
+// (FeedIndex("NPS")); Fed tells whether it is fed now (a relay: its coil is
+// commanded up; a motor: it is running; a lamp: it is lit) and FeedNetwork
+// gives the network its feed runs through, to be walked with NetworkClosed /
+// TermClosed, or flattened with FeedTerms for a list.
+//
+// Texts (roles and meanings) are source texts of the "Circuit" context
+// (CircuitText.h): pass them through a TTranslate before showing them.
+//
+// Indices are plain ints, -1 for "none"; a pass does no string work and
+// allocates nothing.
+#pragma once
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "TCircuitNode.h"
+#include "TCircuitTable.h"
+
+namespace karvelin {
+
+class TCheckBox;
+class TCircuitProbe;
+class TComponent;
+class TGifAnimator;
+class TKont;
+class TRel;
+class TTimer;
+
+class TCircuit {
+ public:
+  // Finds a component of the window by its layout name (null if none).
+  using TFind = std::function<TComponent*(std::string_view)>;
+
+  // Binds the description to the window's elements; throws std::logic_error
+  // when the description names something the window does not have or a
+  // network does not parse.
+  explicit TCircuit(const TFind& find);
+  ~TCircuit();
+  TCircuit(const TCircuit&) = delete;
+  TCircuit& operator=(const TCircuit&) = delete;
+
+  // One pass of the evaluation: the conditions, then each command, in the
+  // table's order, each network read at the moment its command runs.
+  void Pass();
+
+  // ---- terms ----
+  int TermCount() const { return int(FTerms.size()); }
+  int TermIndex(std::string_view key) const;  // -1 when unknown
+  bool TermClosed(int term) const;
+  // A contact's term whose blade is between its sides (so neither side is closed).
+  bool TermMoving(int term) const;
+  const std::string& TermKey(int term) const { return FTerms[std::size_t(term)].Key; }
+  // The element the term is read from: a contact, a relay, a check box, conder.
+  const std::string& TermElement(int term) const { return FTerms[std::size_t(term)].Element; }
+  // The row whose element the term tells about (a contact's relay).
+  int TermRow(int term) const { return FTerms[std::size_t(term)].Row; }
+  // What the term closed, or open, means (a source text).
+  const char* TermMeaning(int term, bool closed) const;
+
+  // ---- the table ----
+  std::span<const TCircuitRow> Rows() const { return TCircuitTable::Rows(); }
+  int RowIndex(std::string_view element) const;  // -1 when unknown
+  std::span<const TCircuitNode> RowNetwork(int row) const;
+
+  // ---- feeds: every relay, motor and lamp, in the table's order ----
+  int FeedCount() const { return int(FFeeds.size()); }
+  int FeedIndex(std::string_view element) const;  // -1 when not a relay, motor or lamp
+  int FeedRow(int feed) const { return FFeeds[std::size_t(feed)].Row; }
+  const char* FeedElement(int feed) const { return Rows()[std::size_t(FeedRow(feed))].Element; }
+  const char* FeedRole(int feed) const { return Rows()[std::size_t(FeedRow(feed))].Role; }
+  TCircuitKind FeedKind(int feed) const { return Rows()[std::size_t(FeedRow(feed))].Kind; }
+  bool Fed(int feed) const;
+  // Whether the pass commands it (false for the relays the operator's
+  // controls drive, whose network is their box, and for the second motor,
+  // started with the first).
+  bool Governed(int feed) const;
+  std::span<const TCircuitNode> FeedNetwork(int feed) const { return RowNetwork(FeedRow(feed)); }
+  // Every term of the feed's circuit, the conditions' terms included, each
+  // once, in the order they are met.
+  std::vector<int> FeedTerms(int feed) const;
+  // Whether a network (or a part of it, from one node on) conducts now.
+  bool NetworkClosed(std::span<const TCircuitNode> network) const;
+
+  // For the tests: sees every term the pass reads and every row it evaluates.
+  void SetProbe(TCircuitProbe* probe) { FProbe = probe; }
+
+ private:
+  enum class TRead : std::uint8_t {
+    Front, Back, Minus, Plus, Running, Stopped, RunningWith, Checked, Enabled,
+    Condition,  // a step only: a condition formed this pass
+  };
+  struct TTerm {
+    TRead Read;
+    TKont* Contact = nullptr;
+    TRel* Relay = nullptr;
+    TRel* Other = nullptr;
+    TCheckBox* Box = nullptr;
+    TTimer* Timer = nullptr;
+    int Row = -1;
+    bool Polar = false;
+    std::string Key, Element;
+  };
+  // A term of a network compiled for the pass: read it, then go on to the
+  // step at OnTrue or OnFalse (kClosed / kOpen end the network).
+  struct TStep {
+    TRead Read;
+    std::uint16_t Term;  // or the row of a condition
+    std::int32_t OnTrue, OnFalse;
+    const void* What;        // the contact, relay, box or timer read
+    const TRel* Other;       // the motor another one runs with
+  };
+  static constexpr std::int32_t kClosed = -1, kOpen = -2;
+  struct TRowBinding {
+    std::uint32_t First = 0, End = 0;  // its network in FNodes
+    std::int32_t Entry = kOpen;        // its first step in FSteps
+    TCircuitCommand Command = TCircuitCommand::None;
+    int Frame = 0;
+    TRel* Relay = nullptr;
+    TRel* Partner = nullptr;
+    TGifAnimator* Lamp = nullptr;
+    TTimer* Timer = nullptr;
+    int SourceMinus = -1;  // the term "SOURCE minus"
+  };
+  struct TFeed {
+    int Row;
+  };
+
+  void AddTerm(TTerm term);
+  void Parse(int row, const char* text);
+  bool Eval(std::uint32_t node) const;
+  std::int32_t Compile(std::uint32_t node, std::int32_t onTrue, std::int32_t onFalse);
+  bool Conducts(std::int32_t entry) const;
+  [[gnu::always_inline]] static bool ReadNow(TRead read, const void* what, const TRel* other);
+  bool Read(int term) const;
+  void Run(int row);
+
+  std::vector<TTerm> FTerms;
+  std::vector<TCircuitNode> FNodes;
+  std::vector<TStep> FSteps;
+  std::vector<TRowBinding> FRows;
+  std::vector<TFeed> FFeeds;
+  std::vector<int> FPassRows;         // the rows the pass runs, in order
+  std::vector<std::uint8_t> FCondition;  // per row: a condition as formed this pass
+  int FMinusCommand = -1, FPlusCommand = -1;
+  TCircuitProbe* FProbe = nullptr;
+};
+
+}  // namespace karvelin
