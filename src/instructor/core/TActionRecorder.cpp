@@ -19,7 +19,10 @@ void TActionRecorder::Restart() {
   FStart = FClock.Now();
 }
 
-void TActionRecorder::Add(std::string command) { FActions.push_back({FClock.Now(), std::move(command)}); }
+void TActionRecorder::Add(std::string command) {
+  FActions.push_back({FClock.Now(), std::move(command)});
+  if (OnAction) OnAction(FActions.back());
+}
 
 void TActionRecorder::Changed(const TComponent& component, std::string_view property, const TPropValue& value) {
   if (std::find(FWatched.begin(), FWatched.end(), &component) == FWatched.end()) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ class TActionRecorder : public TChangeObserver {
   void Changed(const TComponent& component, std::string_view property, const TPropValue& value) override;
 
   const std::vector<TAction>& Actions() const { return FActions; }
+  // Told of every action as it is recorded.
+  std::function<void(const TAction&)> OnAction;
   // The actions as a script: a wait before each for the time since the one
   // before, and a last wait up to now.
   std::string Script() const;

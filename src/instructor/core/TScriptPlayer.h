@@ -35,6 +35,10 @@ class TScriptPlayer {
   std::optional<std::int64_t> NextDue() const;
   // Runs up to and including the next command that is not a wait.
   void Step();
+  // Runs the whole script at once.
+  void RunToEnd() {
+    while (FPlaying) Step();
+  }
   // Told of the script's `name` commands.
   void SetOnName(std::function<void(std::string_view)> onName) { FOnName = std::move(onName); }
   // Steps run so far, of all.

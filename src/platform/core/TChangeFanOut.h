@@ -15,14 +15,14 @@ class TChangeFanOut : public TChangeObserver {
     if (observer && std::find(FObservers.begin(), FObservers.end(), observer) == FObservers.end())
       FObservers.push_back(observer);
   }
-  void Remove(TChangeObserver* observer) {
-    FObservers.erase(std::remove(FObservers.begin(), FObservers.end(), observer), FObservers.end());
-  }
+  void Remove(TChangeObserver* observer) { std::erase(FObservers, observer); }
+  void Clear() { FObservers.clear(); }
   bool Empty() const { return FObservers.empty(); }
 
   void Changed(const TComponent& component, std::string_view property,
                const TPropValue& value) override {
-    for (TChangeObserver* o : FObservers) o->Changed(component, property, value);
+    // An observer may add or remove others while it is told: go by index.
+    for (std::size_t i = 0; i < FObservers.size(); ++i) FObservers[i]->Changed(component, property, value);
   }
 
  private:

@@ -1,0 +1,58 @@
+#include "TExerciseReport.h"
+
+#include <cstdio>
+
+namespace karvelin {
+
+std::string TExerciseReport::Escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\n': out += "<br>"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string TExerciseReport::Duration(std::int64_t ms) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%lld:%02lld.%03lld", static_cast<long long>(ms / 60000),
+                static_cast<long long>(ms / 1000 % 60), static_cast<long long>(ms % 1000));
+  return text;
+}
+
+std::string TExerciseReport::Html(const TLabels& l, const std::string& trainee, const std::string& title,
+                                  const std::string& task, const TExerciseResult& r, const std::string& date) {
+  auto list = [&](const std::vector<std::string>& names) {
+    std::string s;
+    for (const std::string& n : names) s += (s.empty() ? "" : ", ") + Escape(n);
+    return s.empty() ? Escape(l.Nothing) : s;
+  };
+  auto row = [](const std::string& key, const std::string& value) {
+    return "<tr><th>" + key + "</th><td>" + value + "</td></tr>\n";
+  };
+  std::string html =
+      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escape(l.Heading) + " — " + Escape(title) +
+      "</title>\n<style>body{font-family:sans-serif;margin:2em}th{text-align:left;padding-right:1em;vertical-align:top}"
+      ".solved{color:#1a7f37}.unsolved{color:#b42318}</style></head><body>\n<h1>" +
+      Escape(l.Heading) + "</h1>\n<table>\n";
+  html += row(Escape(l.Trainee), Escape(trainee));
+  html += row(Escape(l.Date), Escape(date));
+  html += row(Escape(l.Exercise), Escape(title));
+  html += row(Escape(l.Task), Escape(task));
+  html += row(Escape(l.Result), r.Solved ? "<b class=\"solved\">" + Escape(l.Solved) + "</b>"
+                                         : "<b class=\"unsolved\">" + Escape(l.NotSolved) + "</b>");
+  html += row(Escape(l.Time), Duration(r.TimeMs));
+  html += row(Escape(l.Actions), std::to_string(r.Actions));
+  html += row(Escape(l.Named), list(r.Named));
+  html += row(Escape(l.NamedWrongly), list(r.WronglyNamed));
+  html += "</table>\n</body></html>\n";
+  return html;
+}
+
+}  // namespace karvelin

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "TExerciseResult.h"
+
+namespace karvelin {
+
+// A trainee's result as a page an instructor can file or print: the
+// exercise, the trainee, the verdict, time, actions and namings. Every
+// text from outside is escaped.
+class TExerciseReport {
+ public:
+  struct TLabels {
+    std::string Heading, Trainee, Exercise, Task, Result, Solved, NotSolved, Time, Actions, Named, NamedWrongly,
+        Nothing, Date;
+  };
+  static std::string Html(const TLabels& labels, const std::string& trainee, const std::string& title,
+                          const std::string& task, const TExerciseResult& result, const std::string& date);
+  static std::string Escape(const std::string& text);
+  // 83 s as "1:23.456".
+  static std::string Duration(std::int64_t ms);
+};
+
+}  // namespace karvelin

@@ -1,0 +1,98 @@
+#include "TExercisePanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "TExercise.h"
+#include "TExerciseReport.h"
+#include "TExerciseResult.h"
+
+namespace karvelin {
+
+namespace {
+
+QString Names(const std::vector<std::string>& names) {
+  QStringList list;
+  for (const std::string& n : names) list << QString::fromStdString(n);
+  return list.isEmpty() ? TExercisePanel::tr("none") : list.join(", ");
+}
+
+}  // namespace
+
+TExercisePanel::TExercisePanel(QWidget* parent) : QWidget(parent) {
+  setObjectName("ExercisePanel");
+  auto* layout = new QVBoxLayout(this);
+  FTitle = new QLabel;
+  FTitle->setObjectName("ExerciseTitle");
+  FTitle->setWordWrap(true);
+  QFont bold = FTitle->font();
+  bold.setBold(true);
+  bold.setPixelSize(bold.pixelSize() > 0 ? bold.pixelSize() + 3 : 14);
+  FTitle->setFont(bold);
+  layout->addWidget(FTitle);
+  FTask = new QTextBrowser;
+  FTask->setObjectName("ExerciseTask");
+  layout->addWidget(FTask, 1);
+  FStatus = new QLabel;
+  FStatus->setObjectName("ExerciseStatus");
+  FStatus->setWordWrap(true);
+  FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(FStatus);
+  auto* buttons = new QHBoxLayout;
+  FName = new QPushButton(tr("Name faulty element…"));
+  FName->setToolTip(tr("Name an element you find faulty (also: right click on the element)"));
+  FFinish = new QPushButton(tr("Finish"));
+  FReport = new QPushButton(tr("Save report…"));
+  for (QPushButton* b : {FName, FFinish, FReport}) buttons->addWidget(b);
+  layout->addLayout(buttons);
+  connect(FName, &QPushButton::clicked, this, &TExercisePanel::nameRequested);
+  connect(FFinish, &QPushButton::clicked, this, &TExercisePanel::finishRequested);
+  connect(FReport, &QPushButton::clicked, this, &TExercisePanel::reportRequested);
+  SetExercise(nullptr, {});
+}
+
+void TExercisePanel::SetExercise(const TExercise* exercise, const QString& language) {
+  if (!exercise) {
+    FTitle->setText(tr("No exercise"));
+    FTask->setPlainText(tr("Open one with File → Open exercise…"));
+    FStatus->clear();
+  } else {
+    FTitle->setText(QString::fromStdString(exercise->Title(language.toStdString())));
+    FTask->setPlainText(QString::fromStdString(exercise->Task(language.toStdString())));
+    FStatus->setText(tr("Your turn. Name the faulty elements you find; the exercise ends when it is solved."));
+  }
+  FName->setEnabled(exercise);
+  FFinish->setEnabled(exercise);
+  FReport->setEnabled(false);
+}
+
+void TExercisePanel::ShowProgress(const TExerciseResult& r) {
+  FStatus->setText(tr("Time %1, actions %2, named: %3")
+                       .arg(QString::fromStdString(TExerciseReport::Duration(r.TimeMs)))
+                       .arg(r.Actions)
+                       .arg(Names([&] {
+                         auto all = r.Named;
+                         all.insert(all.end(), r.WronglyNamed.begin(), r.WronglyNamed.end());
+                         return all;
+                       }())));
+}
+
+QString TExercisePanel::ResultText(const TExerciseResult& r) {
+  return (r.Solved ? tr("Solved.") : tr("Not solved.")) + ' ' +
+         tr("Time %1, actions %2, named wrongly: %3")
+             .arg(QString::fromStdString(TExerciseReport::Duration(r.TimeMs)))
+             .arg(r.Actions)
+             .arg(Names(r.WronglyNamed));
+}
+
+void TExercisePanel::ShowResult(const TExerciseResult& r) {
+  FStatus->setText("<b>" + ResultText(r).toHtmlEscaped() + "</b>");
+  FName->setEnabled(false);
+  FFinish->setEnabled(false);
+  FReport->setEnabled(true);
+}
+
+}  // namespace karvelin

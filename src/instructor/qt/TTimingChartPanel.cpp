@@ -1,0 +1,155 @@
+#include "TTimingChartPanel.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "TTimingChartView.h"
+#include "TTimingRecorder.h"
+#include "TVcdWriter.h"
+
+namespace karvelin {
+
+namespace {
+
+// The chart follows the run at this pace while it is shown.
+constexpr int kRefreshMs = 100;
+
+}  // namespace
+
+const std::vector<std::string>& TTimingChartPanel::DefaultRows() {
+  static const std::vector<std::string> rows = {
+      "NPS coil", "NPS neutral", "PPS polar", "R polar", "Dvigatel running", "Dvigatel position",
+      "OK neutral", "OK polar", "PK neutral", "MK neutral", "L_G", "L_Y", "L_R"};
+  return rows;
+}
+
+TTimingChartPanel::TTimingChartPanel(const TTimingRecorder& recorder, QWidget* parent)
+    : QWidget(parent), FRecorder(recorder) {
+  setObjectName("TimingChartPanel");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  auto* tools = new QToolBar;
+  tools->setIconSize(QSize(16, 16));
+  layout->addWidget(tools);
+
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  FRowList = new QListWidget;
+  FRowList->setObjectName("TimingRows");
+  FRowList->setToolTip(tr("Tick the rows to show; drag them into the order you want."));
+  FRowList->setDragDropMode(QAbstractItemView::InternalMove);
+  FRowList->setDefaultDropAction(Qt::MoveAction);
+  for (std::size_t i = 0; i < recorder.Signals().size(); ++i) {
+    auto* item = new QListWidgetItem(QString::fromStdString(recorder.Signals()[i].Label()), FRowList);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
+    item->setData(Qt::UserRole, qulonglong(i));
+    item->setCheckState(Qt::Unchecked);
+  }
+  FRowList->setMaximumWidth(180);
+  FRowList->hide();
+  splitter->addWidget(FRowList);
+
+  FView = new TTimingChartView(recorder);
+  FView->setObjectName("TimingChart");
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(FView);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  splitter->addWidget(scroll);
+  splitter->setStretchFactor(1, 1);
+  layout->addWidget(splitter, 1);
+
+  FReading = new QLabel;
+  FReading->setObjectName("TimingReading");
+  FReading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(FReading);
+
+  QAction* rows = tools->addAction(tr("Rows"));
+  rows->setCheckable(true);
+  rows->setToolTip(tr("Choose and order the rows"));
+  connect(rows, &QAction::toggled, FRowList, &QWidget::setVisible);
+  tools->addAction(tr("Zoom in"), FView, &TTimingChartView::ZoomIn);
+  tools->addAction(tr("Zoom out"), FView, &TTimingChartView::ZoomOut);
+  tools->addAction(tr("Whole run"), this, [this] {
+    FView->SetFollow(false);
+    FView->FitAll();
+  });
+  QAction* follow = tools->addAction(tr("Follow"));
+  follow->setCheckable(true);
+  follow->setChecked(true);
+  follow->setToolTip(tr("Keep the present moment in view"));
+  connect(follow, &QAction::toggled, FView, &TTimingChartView::SetFollow);
+  connect(FView, &TTimingChartView::viewChanged, follow, [this, follow] {
+    const QSignalBlocker block(follow);
+    follow->setChecked(FView->Follow());
+  });
+  tools->addAction(tr("Clear cursors"), this, [this] { FView->SetCursors(std::nullopt, std::nullopt); });
+  tools->addSeparator();
+  tools->addAction(tr("Export PNG…"), this, &TTimingChartPanel::AskExportPng);
+  tools->addAction(tr("Export VCD…"), this, &TTimingChartPanel::AskExportVcd);
+
+  connect(FRowList->model(), &QAbstractItemModel::rowsMoved, this, &TTimingChartPanel::RowsEdited);
+  connect(FRowList, &QListWidget::itemChanged, this, &TTimingChartPanel::RowsEdited);
+  connect(FView, &TTimingChartView::cursorsChanged, this, [this] { FReading->setText(FView->CursorText()); });
+  FReading->setText(FView->CursorText());
+  ChooseRows(DefaultRows());
+
+  FRefresh = new QTimer(this);
+  connect(FRefresh, &QTimer::timeout, this, [this] {
+    if (FView->isVisible()) FView->Refresh();
+  });
+  FRefresh->start(kRefreshMs);
+}
+
+void TTimingChartPanel::ChooseRows(const std::vector<std::string>& labels) {
+  const QSignalBlocker block(FRowList);
+  for (int i = 0; i < FRowList->count(); ++i) FRowList->item(i)->setCheckState(Qt::Unchecked);
+  int place = 0;
+  for (const std::string& label : labels) {
+    const auto found = FRowList->findItems(QString::fromStdString(label), Qt::MatchExactly);
+    if (found.isEmpty()) continue;
+    QListWidgetItem* item = FRowList->takeItem(FRowList->row(found.front()));
+    item->setCheckState(Qt::Checked);
+    FRowList->insertItem(place++, item);
+  }
+  RowsEdited();
+}
+
+void TTimingChartPanel::RowsEdited() {
+  std::vector<std::size_t> rows;
+  for (int i = 0; i < FRowList->count(); ++i)
+    if (FRowList->item(i)->checkState() == Qt::Checked)
+      rows.push_back(std::size_t(FRowList->item(i)->data(Qt::UserRole).toULongLong()));
+  FView->SetRows(std::move(rows));
+}
+
+bool TTimingChartPanel::ExportPng(const QString& path) const { return FView->grab().save(path, "PNG"); }
+
+bool TTimingChartPanel::ExportVcd(const QString& path, QString& error) const {
+  std::string message;
+  if (TVcdWriter::WriteFile(path.toStdString(), FRecorder, message, FView->Rows())) return true;
+  error = QString::fromStdString(message);
+  return false;
+}
+
+void TTimingChartPanel::AskExportPng() {
+  const QString path = QFileDialog::getSaveFileName(this, tr("Export the timing chart as PNG"), QString(),
+                                                    tr("PNG pictures (*.png)"));
+  if (!path.isEmpty() && !ExportPng(path))
+    QMessageBox::warning(this, tr("Export PNG"), tr("Cannot write %1.").arg(path));
+}
+
+void TTimingChartPanel::AskExportVcd() {
+  const QString path = QFileDialog::getSaveFileName(this, tr("Export the timing chart as a value change dump"),
+                                                    QString(), tr("Value change dumps (*.vcd)"));
+  QString error;
+  if (!path.isEmpty() && !ExportVcd(path, error)) QMessageBox::warning(this, tr("Export VCD"), error);
+}
+
+}  // namespace karvelin

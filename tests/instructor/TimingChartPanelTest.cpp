@@ -1,0 +1,102 @@
+// The timing chart dock's content on the offscreen platform: cursors land on
+// the edges clicked near and read the time between them; rows follow the
+// trainee's choice and order; zoom keeps the moment under the pointer;
+// exports write a picture and a dump of the rows shown.
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+
+#include "TScenarioRunner.h"
+#include "TScenarioScript.h"
+#include "TTimingChartPanel.h"
+#include "TTimingChartView.h"
+#include "TTimingRecorder.h"
+#include "VcdReader.h"
+
+using karvelin::TTimingChartView;
+
+class TimingChartPanelTest : public QObject {
+  Q_OBJECT
+  karvelin::TScenarioRunner FRunner;
+  karvelin::TTimingRecorder FRecorder{FRunner.Form(), FRunner.Scheduler()};
+
+  // The x of a time in the view, and the y of the middle of a row shown.
+  static int XOf(const TTimingChartView& v, double t) { return int(TTimingChartView::NameWidth + (t - v.Left()) / v.Scale()); }
+  static int YOf(int index) { return TTimingChartView::AxisHeight + index * TTimingChartView::RowHeight + 10; }
+
+ private slots:
+  void initTestCase() {
+    karvelin::TScenarioScript script;
+    QVERIFY(script.Parse("set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nwait 3000\nselect rg_sk 2\nwait 9000\n",
+                         FRunner.Catalog()));
+    std::ostringstream log;
+    karvelin::TScenarioHooks hooks;
+    hooks.Observers = {&FRecorder};
+    FRunner.Run(script, log, hooks);
+  }
+
+  void cursorsSnapToTheEdgesOfTheRowClicked() {
+    karvelin::TTimingChartPanel panel(FRecorder);
+    panel.resize(1000, 400);
+    panel.show();
+    TTimingChartView& v = panel.View();
+    v.SetFollow(false);
+    v.SetView(2600, 5.0);  // 5 ms a pixel
+    QCOMPARE(v.Rows().front(), std::size_t(FRecorder.Find("NPS coil")));
+    // A few pixels beside the edges: A on the coil fed at 3000, B on the
+    // armature up at 3702 (the second row).
+    QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(XOf(v, 3012), YOf(0)));
+    QTest::mouseClick(&v, Qt::RightButton, {}, QPoint(XOf(v, 3690), YOf(1)));
+    QCOMPARE(*v.CursorA(), std::int64_t(3000));
+    QCOMPARE(*v.CursorB(), std::int64_t(3702));
+    QVERIFY(v.CursorText().endsWith("702 ms"));
+    // Far from any edge a click stays where it is.
+    QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(XOf(v, 5000), YOf(0)));
+    QVERIFY(std::abs(*v.CursorA() - 5000) <= 5);
+  }
+
+  void rowsFollowTheChoiceAndOrderAndZoomKeepsThePointer() {
+    karvelin::TTimingChartPanel panel(FRecorder);
+    panel.resize(1000, 400);
+    panel.ChooseRows({"L_Y", "NPS_K1", "NPS neutral"});
+    const std::vector<std::size_t> expected = {std::size_t(FRecorder.Find("L_Y")), std::size_t(FRecorder.Find("NPS_K1")),
+                                               std::size_t(FRecorder.Find("NPS neutral"))};
+    QCOMPARE(panel.View().Rows(), expected);
+    // Unticking the first row in the list takes it off the chart.
+    panel.RowList().item(0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(panel.View().Rows().size(), std::size_t(2));
+    QCOMPARE(panel.View().Rows().front(), std::size_t(FRecorder.Find("NPS_K1")));
+
+    TTimingChartView& v = panel.View();
+    v.SetView(0, 10.0);
+    const double under = v.Left() + 300 * v.Scale();
+    v.ZoomBy(0.25, 300);
+    QCOMPARE(v.Scale(), 2.5);
+    QVERIFY(std::abs(v.Left() + 300 * v.Scale() - under) < 1e-6);
+    QVERIFY(!v.Follow());
+  }
+
+  void exportsAPictureAndADumpOfTheRowsShown() {
+    QTemporaryDir dir;
+    karvelin::TTimingChartPanel panel(FRecorder);
+    panel.resize(800, 300);
+    panel.ChooseRows({"NPS coil", "L_Y"});
+    QVERIFY(panel.ExportPng(dir.filePath("chart.png")));
+    QImage picture(dir.filePath("chart.png"));
+    QCOMPARE(picture.width(), panel.View().width());
+    QString error;
+    QVERIFY(panel.ExportVcd(dir.filePath("chart.vcd"), error));
+    std::ifstream in(dir.filePath("chart.vcd").toStdString());
+    const TVcdDump dump = TVcdDump::Read(in);
+    QCOMPARE(dump.Values.size(), std::size_t(2));
+    QCOMPARE(dump.At("karvelin.NPS.coil", 3000), '1');
+    QCOMPARE(dump.At("karvelin.L_Y", 11999), '1');
+    QVERIFY(!panel.ExportVcd(dir.filePath("missing/chart.vcd"), error));
+    QVERIFY(error.contains("missing"));
+  }
+};
+
+QTEST_MAIN(TimingChartPanelTest)
+#include "TimingChartPanelTest.moc"
