@@ -4,6 +4,7 @@
 #   docs/images/window*.png          the real window under Xvfb (karvelin-screenshots)
 #   docs/images/circuit-overlay.png  the sheet with element rectangles and lead ends
 #   docs/images/symbols.png          every relay and contact symbol
+#   docs/images/timing-chart.png     the timing chart of a throw (karvelin-timing-shot)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,4 +16,6 @@ LC_ALL=C "$BUILD_DIR/bin/karvelin-sim" docs/readme-snapshots.txt >/dev/null
 xvfb-run -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb "$BUILD_DIR/bin/karvelin-screenshots" docs/images
 "$BUILD_DIR/bin/karvelin-overlay" docs/images/circuit-overlay.png
 "$BUILD_DIR/bin/karvelin-symbol-sheet" docs/images/symbols.png
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target karvelin-timing-shot
+QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/karvelin-timing-shot" docs/images/timing-chart.png
 ls -l docs/images
