@@ -1,6 +1,7 @@
 // The timing recorder against the event log of the same run, its value
 // change dump read back by our own reader and by GTKWave's converter, and
 // karvelin-sim --vcd.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -184,6 +185,21 @@ TEST(TimingChart, SimWritesTheSameDumpWithItsUsualLog) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_NE(ReadText(Scratch() / "err").find("cannot create a temporary file beside " + bad.string()), std::string::npos);
   EXPECT_FALSE(fs::exists(bad.parent_path()));
+}
+
+// A dump onto a named pipe is refused and leaves the pipe as it was: it is
+// not renamed over, and the run still ends with its log.
+TEST(TimingChart, SimRefusesADumpOntoWhatIsNotARegularFile) {
+  const fs::path pipe = Scratch() / "pipe.vcd";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  const std::string script = (fs::path(KARVELIN_SCENARIOS) / "startup.txt").string();
+  const std::string command = std::string("LC_ALL=C '") + KARVELIN_SIM + "' --vcd '" + pipe.string() + "' '" + script +
+                              "' > /dev/null 2> '" + (Scratch() / "err").string() + "'";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadText(Scratch() / "err"),
+            "karvelin-sim: " + pipe.string() + " is a named pipe, not a regular file; it is left as it is\n");
+  EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST(TimingChart, RowsChangingTwiceInOneMillisecondKeepTheLastLevel) {

@@ -1,15 +1,12 @@
 #include "TVcdWriter.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <cstdint>
 #include <numeric>
 #include <queue>
+#include <span>
+#include <sstream>
 
+#include "TFileReplace.h"
 #include "TTimingRecorder.h"
 
 namespace karvelin {
@@ -90,31 +87,11 @@ void TVcdWriter::Write(std::ostream& out, const TTimingRecorder& recorder, const
 
 bool TVcdWriter::WriteFile(const std::string& path, const TTimingRecorder& recorder, std::string& error,
                            const std::vector<std::size_t>& rows) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) {
-    error = "cannot create a temporary file beside " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  close(fd);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    Write(out, recorder, rows);
-    out.flush();
-    if (!out) {
-      error = "cannot write " + path + ": " + std::strerror(errno);
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  // mkstemp makes the file its owner's only; a recording is for everyone.
-  ::chmod(temp.c_str(), 0644);
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  std::ostringstream out;
+  Write(out, recorder, rows);
+  const std::string text = out.str();
+  return TFileReplace::Write(
+      path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
 }
 
 }  // namespace karvelin

@@ -16,8 +16,9 @@ class TVcdWriter {
   // All rows, or only these (indexes into the recorder's signals, in order).
   static void Write(std::ostream& out, const TTimingRecorder& recorder,
                     const std::vector<std::size_t>& rows = {});
-  // Writes the file whole or not at all (a temporary file beside it is
-  // renamed over it); false with a message in `error` when it cannot.
+  // Writes the file whole or not at all, as TFileReplace does (a device or
+  // a pipe in its place is refused, a link followed); false with a message
+  // in `error` when it cannot.
   static bool WriteFile(const std::string& path, const TTimingRecorder& recorder, std::string& error,
                         const std::vector<std::size_t>& rows = {});
   // The short identifier of the n-th wire: printable characters ! to ~.

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace karvelin {
+
+// Writes a whole file so that a reader never sees half of it: the bytes go to
+// a temporary file beside the target, which is flushed to disk and renamed
+// into place. On failure (a full disk, an I/O error) nothing is left behind
+// and the target stays as it was. A symbolic link is followed and the file it
+// names is replaced; an existing target that is not a regular file (a device,
+// a named pipe, a socket, a folder) is refused and left untouched: renaming
+// over it would destroy it, and writing into it would not give the file.
+class TFileReplace {
+ public:
+  // Returns false and puts a one-line reason into `error`.
+  static bool Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+};
+
+}  // namespace karvelin
