@@ -4,9 +4,16 @@
 // anything else (another exception, a crash) fails the run.
 //   karvelin_fuzz3ds [--count N] [--seed S] [--models FOLDER]
 // FOLDER holds Dvig/ and Rele/ (default: the folder of this program).
+//   karvelin_fuzz3ds --crafted
+// loads the crafted files (TCrafted3ds) at the sizes of known attacks, each of
+// which must give its own error, and at the largest sizes that load, which must
+// load; prints the time each took.
+//   karvelin_fuzz3ds --write-crafted FOLDER
+// writes those files into FOLDER, named <kind>-<N>.3ds.
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -19,6 +26,7 @@
 #include <vector>
 
 #include "EGLLoadError.h"
+#include "TCrafted3ds.h"
 #include "TGLFreeForm.h"
 #include "TGLMaterialLibrary.h"
 
@@ -86,19 +94,81 @@ std::string Mutate(const std::string& good, std::size_t round, std::mt19937_64& 
   return bytes;
 }
 
+fs::path WorkFolder() {
+  const fs::path work = fs::temp_directory_path() / ("karvelin_fuzz3ds_" + std::to_string(getpid()));
+  fs::create_directories(work);
+  return work;
+}
+
+std::string FileName(const karvelin::TCrafted3ds::TFile& f) {
+  return f.Kind + "-" + std::to_string(f.N) + ".3ds";
+}
+
+// Each crafted file must give its expected error, or load when none is expected.
+int RunCrafted() {
+  using karvelin::TCrafted3ds;
+  const fs::path work = WorkFolder();
+  std::size_t wrong = 0, files = 0;
+  for (const auto& set : {TCrafted3ds::Attacks(), TCrafted3ds::AtTheLimits()}) {
+    for (const TCrafted3ds::TFile& f : set) {
+      const fs::path file = work / FileName(f);
+      TCrafted3ds::Write(f, file.string());
+      karvelin::TGLMaterialLibrary library;
+      karvelin::TGLFreeForm mesh;
+      mesh.SetMaterialLibrary(&library);
+      std::string got;
+      const auto start = std::chrono::steady_clock::now();
+      try {
+        mesh.LoadFromFile(file.string());
+      } catch (const EGLLoadError& e) {
+        got = e.Reason();
+      } catch (const std::exception& e) {
+        got = std::string("unexpected exception: ") + e.what();
+      }
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      const bool ok = got == f.Expected;
+      wrong += !ok;
+      ++files;
+      std::printf("%-8s %-34s %10.1f ms  %s\n", ok ? "ok" : "WRONG", FileName(f).c_str(), ms,
+                  got.empty() ? "loaded" : got.c_str());
+      if (!ok) std::printf("         expected: %s\n", f.Expected.empty() ? "loaded" : f.Expected.c_str());
+      fs::remove(file);
+    }
+  }
+  fs::remove_all(work);
+  std::printf("fuzz3ds: %zu crafted files, %zu as expected, %zu not\n", files, files - wrong, wrong);
+  return wrong == 0 ? 0 : 1;
+}
+
+int WriteCrafted(const fs::path& folder) {
+  using karvelin::TCrafted3ds;
+  fs::create_directories(folder);
+  for (const auto& set : {TCrafted3ds::Attacks(), TCrafted3ds::AtTheLimits()}) {
+    for (const TCrafted3ds::TFile& f : set) TCrafted3ds::Write(f, (folder / FileName(f)).string());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::size_t count = 1200;
   std::uint64_t seed = 20240601;
   fs::path models = fs::absolute(argv[0]).parent_path();
-  for (int i = 1; i + 1 < argc; i += 2) {
+  const std::string usage =
+      "usage: karvelin_fuzz3ds [--count N] [--seed S] [--models FOLDER]\n"
+      "       karvelin_fuzz3ds --crafted\n"
+      "       karvelin_fuzz3ds --write-crafted FOLDER\n";
+  if (argc == 2 && std::string(argv[1]) == "--crafted") return RunCrafted();
+  if (argc == 3 && std::string(argv[1]) == "--write-crafted") return WriteCrafted(argv[2]);
+  for (int i = 1; i < argc; i += 2) {
     const std::string arg = argv[i];
-    if (arg == "--count") count = std::stoul(argv[i + 1]);
-    else if (arg == "--seed") seed = std::stoull(argv[i + 1]);
-    else if (arg == "--models") models = argv[i + 1];
+    if (i + 1 < argc && arg == "--count") count = std::stoul(argv[i + 1]);
+    else if (i + 1 < argc && arg == "--seed") seed = std::stoull(argv[i + 1]);
+    else if (i + 1 < argc && arg == "--models") models = argv[i + 1];
     else {
-      std::fprintf(stderr, "usage: karvelin_fuzz3ds [--count N] [--seed S] [--models FOLDER]\n");
+      std::fputs(usage.c_str(), stderr);
       return 2;
     }
   }
@@ -108,8 +178,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "karvelin_fuzz3ds: no .3ds files in %s/Dvig or /Rele\n", models.c_str());
     return 2;
   }
-  const fs::path work = fs::temp_directory_path() / ("karvelin_fuzz3ds_" + std::to_string(getpid()));
-  fs::create_directories(work);
+  const fs::path work = WorkFolder();
 
   std::mt19937_64 rng(seed);
   std::size_t loaded = 0, cleanErrors = 0, unexpected = 0;

@@ -7,15 +7,21 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <new>
+#include <system_error>
 
 #include "EGLLoadError.h"
+#include "T3dsChunkWalk.h"
 #include "TGLMaterialLibrary.h"
 
 namespace karvelin {
@@ -34,16 +40,44 @@ std::string LowerExtension(const std::string& fileName) {
   return ext;
 }
 
+// The reason for a failed system call, as the system words it, starting in lower case.
+std::string Why(int error) {
+  std::string why = std::system_category().message(error);
+  if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+  return why;
+}
+
+// The whole file, read only if it is a regular file of at most cMaxFileBytes.
 std::vector<char> ReadWholeFile(const std::string& fileName) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status status = fs::status(fileName, ec);
-  if (!fs::exists(status)) throw EGLLoadError(fileName, "file not found");
-  if (!fs::is_regular_file(status)) throw EGLLoadError(fileName, "not a regular file");
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EGLLoadError(fileName, "cannot open the file");
-  std::vector<char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw EGLLoadError(fileName, "cannot read the file");
+  // Not blocking: a FIFO in the file's place must not hold the program up.
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT) throw EGLLoadError(fileName, "file not found");
+    throw EGLLoadError(fileName, "cannot open the file: " + Why(errno));
+  }
+  struct TClose {
+    int Fd;
+    ~TClose() { ::close(Fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throw EGLLoadError(fileName, "cannot read the file: " + Why(errno));
+  if (!S_ISREG(status.st_mode)) throw EGLLoadError(fileName, "not a regular file");
+  const std::string tooLarge =
+      "file too large (limit " + std::to_string(TGLFreeForm::cMaxFileBytes >> 20) + " MiB)";
+  if (std::uintmax_t(status.st_size) > TGLFreeForm::cMaxFileBytes) throw EGLLoadError(fileName, tooLarge);
+  if (status.st_size == 0) throw EGLLoadError(fileName, "the file is empty");
+  // One byte more than the size, to notice a file that grew meanwhile.
+  std::vector<char> data(std::size_t(status.st_size) + 1);
+  std::size_t got = 0;
+  while (got < data.size()) {
+    const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw EGLLoadError(fileName, "cannot read the file: " + Why(errno));
+    if (n == 0) break;
+    got += std::size_t(n);
+  }
+  if (got > TGLFreeForm::cMaxFileBytes) throw EGLLoadError(fileName, tooLarge);
+  data.resize(got);
   if (data.empty()) throw EGLLoadError(fileName, "the file is empty");
   return data;
 }
@@ -84,17 +118,37 @@ bool Finite(const aiVector3D& v) {
 
 void TGLFreeForm::LoadFromFile(const std::string& fileName) {
   Clear();
+  // Whatever goes wrong inside, the caller gets one EGLLoadError naming the file.
+  try {
+    FMeshObjects = ReadMeshes(fileName);
+  } catch (const EGLLoadError&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw EGLLoadError(fileName, "out of memory");
+  } catch (const std::exception& e) {
+    throw EGLLoadError(fileName, e.what());
+  } catch (...) {
+    throw EGLLoadError(fileName, "the reader failed");
+  }
+}
+
+std::vector<TGLMeshObject> TGLFreeForm::ReadMeshes(const std::string& fileName) {
   const std::string ext = LowerExtension(fileName);
   Assimp::Importer importer;
   if (ext.empty() || !importer.IsExtensionSupported("." + ext)) {
     throw EGLLoadError(fileName, "no reader for files of this type");
   }
-  const std::vector<char> data = ReadWholeFile(fileName);
+  std::vector<char> data = ReadWholeFile(fileName);
   // The reader is the one of the extension: a file named .3ds must be a 3DS
   // file, not whatever another reader could make of its bytes.
   if (ext == "3ds" && (data.size() < 2 || static_cast<unsigned char>(data[0]) != c3dsMagic[0] ||
                        static_cast<unsigned char>(data[1]) != c3dsMagic[1])) {
     throw EGLLoadError(fileName, "not a 3DS file");
+  }
+  if (ext == "3ds") {
+    T3dsChunkWalk walk(data);
+    if (!walk.Accepted()) throw EGLLoadError(fileName, walk.Refusal());
+    data = walk.ForReader();
   }
 
   // Normals are worked out afresh: faces meeting at less than the crease angle
@@ -103,12 +157,7 @@ void TGLFreeForm::LoadFromFile(const std::string& fileName) {
   const unsigned flags = aiProcess_Triangulate | aiProcess_PreTransformVertices |
                          aiProcess_ForceGenNormals | aiProcess_GenSmoothNormals |
                          aiProcess_SortByPType | aiProcess_ValidateDataStructure;
-  const aiScene* scene = nullptr;
-  try {
-    scene = importer.ReadFileFromMemory(data.data(), data.size(), flags, ext.c_str());
-  } catch (const std::exception& e) {
-    throw EGLLoadError(fileName, e.what());
-  }
+  const aiScene* scene = importer.ReadFileFromMemory(data.data(), data.size(), flags, ext.c_str());
   if (!scene) {
     std::string why = importer.GetErrorString();
     // The reader knows the bytes under a made-up name; say which file it was.
@@ -160,7 +209,7 @@ void TGLFreeForm::LoadFromFile(const std::string& fileName) {
     out.FaceGroups.push_back(std::move(group));
     meshes.push_back(std::move(out));
   }
-  FMeshObjects = std::move(meshes);
+  return meshes;
 }
 
 std::size_t TGLFreeForm::TriangleCount() const {

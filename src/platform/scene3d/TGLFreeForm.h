@@ -21,9 +21,13 @@ class TGLFreeForm : public TGLSceneObject {
   TGLMaterialLibrary* MaterialLibrary() const { return FMaterialLibrary; }
   void SetMaterialLibrary(TGLMaterialLibrary* library) { FMaterialLibrary = library; }
 
+  // The largest model file read; a model of ours is a hundredth of it.
+  static constexpr std::size_t cMaxFileBytes = std::size_t(8) << 20;
+
   // Replaces the mesh with the contents of the file. The reader is chosen by the
-  // file name's extension. A file that is missing, empty, unreadable or corrupt
-  // throws EGLLoadError naming the file and the reason, and leaves the mesh empty.
+  // file name's extension. A file that is missing, empty, unreadable, too large,
+  // corrupt or beyond the limits of T3dsChunkWalk throws EGLLoadError naming the
+  // file and the reason (and nothing else), and leaves the mesh empty.
   void LoadFromFile(const std::string& fileName);
   void Clear() { FMeshObjects.clear(); }
 
@@ -34,6 +38,8 @@ class TGLFreeForm : public TGLSceneObject {
   bool BoundingBox(TVector3& min, TVector3& max) const;
 
  private:
+  std::vector<TGLMeshObject> ReadMeshes(const std::string& fileName);
+
   TGLMaterialLibrary* FMaterialLibrary = nullptr;
   std::vector<TGLMeshObject> FMeshObjects;
 };

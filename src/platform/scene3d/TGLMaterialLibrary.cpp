@@ -3,17 +3,22 @@
 namespace karvelin {
 
 int TGLMaterialLibrary::IndexOf(std::string_view name) const {
-  for (std::size_t i = 0; i < FMaterials.size(); ++i) {
-    if (FMaterials[i].Name == name) return static_cast<int>(i);
-  }
-  return -1;
+  const auto it = FIndexByName.find(name);
+  return it == FIndexByName.end() ? -1 : it->second;
 }
 
 int TGLMaterialLibrary::Add(const TGLLibMaterial& material) {
   const int existing = IndexOf(material.Name);
   if (existing >= 0) return existing;
   FMaterials.push_back(material);
-  return static_cast<int>(FMaterials.size() - 1);
+  const int index = static_cast<int>(FMaterials.size() - 1);
+  try {
+    FIndexByName.emplace(material.Name, index);
+  } catch (...) {
+    FMaterials.pop_back();  // the list and the index agree whatever happens
+    throw;
+  }
+  return index;
 }
 
 }  // namespace karvelin

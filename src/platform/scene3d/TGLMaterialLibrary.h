@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "TGLLibMaterial.h"
@@ -27,7 +28,14 @@ class TGLMaterialLibrary {
   void SetTexturePaths(std::string paths) { FTexturePaths = std::move(paths); }
 
  private:
+  // Looked up by a name given as a string_view without making a string of it.
+  struct TNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   std::vector<TGLLibMaterial> FMaterials;
+  std::unordered_map<std::string, int, TNameHash, std::equal_to<>> FIndexByName;
   std::string FTexturePaths;
 };
 
