@@ -6,6 +6,7 @@
 #include <ostream>
 #include <streambuf>
 
+#include "TCircuitExplainer.h"
 #include "TEventLog.h"
 #include "THeadlessResources.h"
 #include "TScenarioRunner.h"
@@ -57,6 +58,24 @@ void BM_Pass(benchmark::State& state) {
   for (auto _ : state) form.Check();
 }
 BENCHMARK(BM_Pass)->Unit(benchmark::kNanosecond);
+
+// Every relay, motor and lamp explained once, and the status line, in
+// mid-throw (the motors running): what an inspector showing everything at
+// once would pay per pass.
+void BM_ExplainEverything(benchmark::State& state) {
+  TScheduler scheduler;
+  TForm1 form(nullptr, scheduler, THeadlessResources::Blank());
+  SettleInPlus(form, scheduler);
+  form.rg_sk->SetItemIndex(2);
+  scheduler.AdvanceBy(3000);
+  if (!form.Dvigatel->Bsost()) state.SkipWithError("the motors do not run");
+  const TCircuitExplainer words(form.Circuit());
+  for (auto _ : state) {
+    for (int f = 0; f < form.Circuit().FeedCount(); ++f) benchmark::DoNotOptimize(words.Explain(f));
+    benchmark::DoNotOptimize(words.Status());
+  }
+}
+BENCHMARK(BM_ExplainEverything)->Unit(benchmark::kMicrosecond);
 
 // As karvelin-sim runs it: the built-in pictures when there are any, and
 // every change written to the event log (here into a sink).

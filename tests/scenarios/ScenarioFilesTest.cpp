@@ -190,7 +190,8 @@ void PrintTo(const TBadScript& c, std::ostream* os) { *os << c.Name; }
 
 const TBadScript kBadScripts[] = {
     {"UnknownCommand", "wait 10\n\nthrow NPS\n",
-     "3: unknown command 'throw' (commands: wait, set, select, speed, click, snapshot, state, name)"},
+     "3: unknown command 'throw' (commands: wait, set, select, speed, click, snapshot, state, name, explain, "
+     "status)"},
     {"UnknownElement", "# comment\nset chb_XY on\n", "2: unknown element 'chb_XY'"},
     {"NameInOtherCase", "set chb_pu2 on\n", "1: unknown element 'chb_pu2' (did you mean 'CHb_PU2'?)"},
     {"WrongKindForSet", "set NPS on\n", "1: 'NPS' is a relay, not a check box"},
@@ -198,6 +199,9 @@ const TBadScript kBadScripts[] = {
     {"WrongKindForClick", "click L_G\n",
      "1: 'L_G' is a lamp, not a relay, contact, indicator picture or im_ch"},
     {"OnOrOff", "set chb_SP yes\n", "1: expected on or off, got 'yes'"},
+    {"ExplainAContact", "wait 10\nexplain SP_K1\n", "2: 'SP_K1' is a contact, not a relay, motor or lamp"},
+    {"ExplainABox", "explain chb_SP\n", "1: 'chb_SP' is a check box, not a relay, motor or lamp"},
+    {"ExplainNothing", "explain\n", "1: missing argument, usage: explain NAME"},
     {"ItemOutOfRange", "select rg_sk 3\n", "1: item of rg_sk 3 out of range (0..2)"},
     {"ItemNotANumber", "select RG_U one\n", "1: item of RG_U must be a whole number 0..4, got 'one'"},
     {"SpeedOutOfRange", "speed 26\n", "1: speed position 26 out of range (0..25)"},

@@ -12,7 +12,13 @@ void TImage::Clear() {
 }
 
 void TImage::PutImage(const TImageList& list, int index) {
-  if (index < 0 || index >= list.Count()) return;
+  if (index < 0 || index >= list.Count()) {
+    // Putting an image clears the picture first; an image the list does not
+    // have leaves it cleared.
+    Clear();
+    Shown(-1);
+    return;
+  }
   FPicture.SetSize(list.Width(), list.Height(), clWhite);
   TCanvas c(FPicture);
   c.Draw(0, 0, list.Image(index));

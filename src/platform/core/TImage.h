@@ -19,7 +19,8 @@ class TImage : public TGraphicControl {
   void Clear();
   // Puts image `index` of the list in: a bitmap of the list's size, white,
   // with the image drawn over it through its mask. Clearing and putting in
-  // the same image again is no change of the image shown.
+  // the same image again is no change of the image shown. An index the list
+  // does not have clears the picture (image -1).
   void PutImage(const TImageList& list, int index);
   // Puts a whole bitmap in (the circuit picture).
   void SetPicture(TBitmap bitmap);

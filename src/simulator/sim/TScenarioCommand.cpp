@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 #include "TBoard.h"
+#include "TCircuitExplainer.h"
+#include "TEventLog.h"
 #include "TElementCatalog.h"
 #include "TPngFile.h"
 #include "TScenarioContext.h"
@@ -187,6 +189,28 @@ void RunSnapshot(const TScenarioStep& s, TScenarioContext& c) {
                                    TScenarioCommand::Printable(error, std::string::npos)};
 }
 
+// Only the relays (the motors among them) and the lamps have a feed to explain.
+std::string ParseExplain(std::span<const std::string_view> args, const TElementCatalog& catalog,
+                         TScenarioStep& step) {
+  return NamedElement(args[0], catalog, {TElementKind::Relay, TElementKind::Lamp}, "relay, motor or lamp", step);
+}
+
+// explain,TIME,NAME,fed|not fed,WHY: the log's format is not translated.
+void RunExplain(const TScenarioStep& s, TScenarioContext& c) {
+  const TCircuit& circuit = c.Form.Circuit();
+  const auto answer = TCircuitExplainer(circuit).Explain(circuit.FeedIndex(s.Element->Name()));
+  c.Out << "explain," << c.Scheduler.Now() << ',' << s.Element->Name() << ',' << (answer.Fed ? "fed" : "not fed")
+        << ',';
+  TEventLog::WriteField(c.Out, answer.Why);
+  c.Out << '\n';
+}
+
+void RunStatus(const TScenarioStep&, TScenarioContext& c) {
+  c.Out << "status," << c.Scheduler.Now() << ',';
+  TEventLog::WriteField(c.Out, TCircuitExplainer(c.Form.Circuit()).Status());
+  c.Out << '\n';
+}
+
 const TScenarioCommand kCommands[] = {
     {"wait", "wait MS", 1, ParseWait,
      [](const TScenarioStep& s, TScenarioContext& c) { c.Scheduler.AdvanceBy(s.Number); }},
@@ -208,6 +232,8 @@ const TScenarioCommand kCommands[] = {
        TStateDump::Write(c.Out, c.Scheduler.Now(), c.Catalog);
      }},
     {"name", "name NAME", 1, ParseName, RunName},
+    {"explain", "explain NAME", 1, ParseExplain, RunExplain},
+    {"status", "status", 0, nullptr, RunStatus},
 };
 
 }  // namespace

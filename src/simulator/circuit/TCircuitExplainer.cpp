@@ -1,0 +1,181 @@
+#include "TCircuitExplainer.h"
+
+#include <initializer_list>
+#include <span>
+
+#include "TCircuit.h"
+
+namespace karvelin {
+
+namespace {
+
+// A translated template with %1, %2 ... put in.
+std::string Arg(std::string text, std::initializer_list<std::string> args) {
+  int n = 1;
+  for (const std::string& a : args) {
+    const std::string mark = "%" + std::to_string(n++);
+    if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), a);
+  }
+  return text;
+}
+
+void Append(std::string& out, const std::string& part, const char* separator = "; ") {
+  if (!out.empty()) out += separator;
+  out += part;
+}
+
+std::span<const TCircuitNode> Under(const TCircuitNode* node) { return {node, node->Size}; }
+
+}  // namespace
+
+TCircuitExplainer::TCircuitExplainer(const TCircuit& circuit, TTranslate translate)
+    : FCircuit(circuit), FTranslate(translate ? std::move(translate) : TTranslate(Untranslated)) {}
+
+std::string TCircuitExplainer::Cite(int term) const {
+  const std::string& key = FCircuit.TermKey(term);
+  if (FCircuit.TermClosed(term))
+    return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "%1 closed — %2")), {key, Tr(FCircuit.TermMeaning(term, true))});
+  if (FCircuit.TermMoving(term))
+    return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "%1 open — the blade is moving")), {key});
+  return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "%1 open — %2")), {key, Tr(FCircuit.TermMeaning(term, false))});
+}
+
+// Every term of the branch that conducts.
+void TCircuitExplainer::Conducting(const TCircuitNode* node, std::string& out) const {
+  switch (node->Kind) {
+    case TCircuitNode::Term:
+      Append(out, Cite(node->Index));
+      break;
+    case TCircuitNode::Condition:
+      Conducting(FCircuit.RowNetwork(node->Index).data(), out);
+      break;
+    case TCircuitNode::Series:
+      for (const TCircuitNode* m = node + 1; m < node + node->Size; m += m->Size) Conducting(m, out);
+      break;
+    case TCircuitNode::Parallel:
+      for (const TCircuitNode* m = node + 1; m < node + node->Size; m += m->Size)
+        if (FCircuit.NetworkClosed(Under(m))) {
+          Conducting(m, out);
+          break;
+        }
+      break;
+  }
+}
+
+// For each parallel branch, the first term that is open.
+void TCircuitExplainer::Open(const TCircuitNode* node, std::string& out) const {
+  switch (node->Kind) {
+    case TCircuitNode::Term:
+      Append(out, Cite(node->Index));
+      break;
+    case TCircuitNode::Condition:
+      Open(FCircuit.RowNetwork(node->Index).data(), out);
+      break;
+    case TCircuitNode::Series:
+      for (const TCircuitNode* m = node + 1; m < node + node->Size; m += m->Size)
+        if (!FCircuit.NetworkClosed(Under(m))) {
+          Open(m, out);
+          break;
+        }
+      break;
+    case TCircuitNode::Parallel:
+      for (const TCircuitNode* m = node + 1; m < node + node->Size; m += m->Size) Open(m, out);
+      break;
+  }
+}
+
+TCircuitExplainer::TAnswer TCircuitExplainer::Explain(int feed) const {
+  const auto network = FCircuit.FeedNetwork(feed);
+  const bool fed = FCircuit.Fed(feed);
+  const bool closed = FCircuit.NetworkClosed(network);
+  std::string why;
+  if (closed)
+    Conducting(network.data(), why);
+  else
+    Open(network.data(), why);
+  if (fed && !closed) {
+    why = FCircuit.FeedKind(feed) == TCircuitKind::Motor
+              ? Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "running on to the end of its swing, its start circuit open now: %1")), {why})
+              : Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "its circuit has opened, it drops at the next pass: %1")), {why});
+  } else if (!fed && closed) {
+    why = Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "its circuit has closed, it is fed at the next pass: %1")), {why});
+  }
+  return {fed, why};
+}
+
+bool TCircuitExplainer::Closed(const char* key) const { return FCircuit.TermClosed(FCircuit.TermIndex(key)); }
+
+std::string TCircuitExplainer::Direction(bool minus) const {
+  return minus ? Tr(QT_TRANSLATE_NOOP("Circuit", "minus")) : Tr(QT_TRANSLATE_NOOP("Circuit", "plus"));
+}
+
+std::string TCircuitExplainer::Status() const {
+  const TCircuit& c = FCircuit;
+  const auto fed = [&](const char* element) { return c.Fed(c.FeedIndex(element)); };
+  const auto condition = [&](const char* row) { return c.NetworkClosed(c.RowNetwork(c.RowIndex(row))); };
+  const bool minus = condition("MinusCommand"), plus = condition("PlusCommand");
+  const bool inMinus = Closed("Dvigatel minus");  // the side the point machines were last set to
+  const std::string both =
+      plus && minus ? Tr(QT_TRANSLATE_NOOP("Circuit", "Plus and minus commanded together, plus wins. ")) : "";
+  const auto underWay = [&](bool toMinus, const char* stage) {
+    return both + Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "Throw to %1 under way: %2.")), {Direction(toMinus), Tr(stage)});
+  };
+
+  if (fed("Dvigatel")) return underWay(inMinus, QT_TRANSLATE_NOOP("Circuit", "the motors are running"));
+  if (fed("NPS")) {
+    if (plus && minus && !inMinus && fed("PPS") && Closed("PPS plus"))
+      return Tr(QT_TRANSLATE_NOOP("Circuit",
+                                  "Plus and minus commanded together: plus wins and the point is in plus; НПС stays "
+                                  "up and there is no control until one command is withdrawn."));
+    if (!Closed("NPS_K1 front")) return underWay(!plus, QT_TRANSLATE_NOOP("Circuit", "НПС picking up"));
+    if (fed("PPS")) {
+      const bool toMinus = Closed("PPS minus");
+      if (!Closed(toMinus ? "PPS_PK2 front" : "PPS_PK2 back"))
+        return underWay(toMinus, toMinus ? QT_TRANSLATE_NOOP("Circuit", "ППС turning to minus")
+                                         : QT_TRANSLATE_NOOP("Circuit", "ППС turning to plus"));
+    }
+    if (fed("R")) {
+      const bool toMinus = Closed("R minus");
+      return underWay(toMinus, toMinus ? QT_TRANSLATE_NOOP("Circuit", "Р turning to minus, the motors start")
+                                       : QT_TRANSLATE_NOOP("Circuit", "Р turning to plus, the motors start"));
+    }
+    if (fed("PPS")) return underWay(Closed("PPS minus"), QT_TRANSLATE_NOOP("Circuit", "Р picking up"));
+    return Arg(Tr(QT_TRANSLATE_NOOP("Circuit",
+                                    "No control: the throw was withdrawn mid-way; НПС drops when the hold of 500МК "
+                                    "runs out and the point stays in %1.")),
+               {Direction(inMinus)});
+  }
+
+  // No throw under way: at rest, refused, or without control.
+  std::string refused;
+  const bool needed = condition("ThrowNeeded");
+  if ((plus || minus) && needed && !condition("ThrowAllowed")) {
+    std::string reasons;
+    const auto reason = [&](const char* key) {
+      const int t = c.TermIndex(key);
+      if (!c.TermClosed(t)) Append(reasons, Tr(c.TermMeaning(t, false)), ", ");
+    };
+    if (!Closed("chb_VK")) {
+      reason("SP_K1 front");
+      reason("SP2_K1 front");
+    }
+    reason("Z1_K1 front");
+    reason("z2_K1 front");
+    refused = Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "Throw to %1 refused: %2. ")), {Direction(!plus), reasons});
+  }
+  std::string rest;
+  if (fed("PK") && fed("L_G"))
+    rest = Tr(QT_TRANSLATE_NOOP("Circuit", "At rest in plus with control."));
+  else if (fed("MK") && fed("L_Y"))
+    rest = Tr(QT_TRANSLATE_NOOP("Circuit", "At rest in minus with control."));
+  else if (!Closed("chb_bdr"))
+    rest = Tr(QT_TRANSLATE_NOOP("Circuit", "No control: БДР out of service, the red lamp is lit."));
+  else if (fed("OK") || !Closed("NPS_K4 back") || c.NetworkClosed(c.FeedNetwork(c.FeedIndex("OK"))))
+    rest = Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "The point is in %1: the control relays are picking up.")),
+               {Direction(inMinus)});
+  else
+    rest = Tr(QT_TRANSLATE_NOOP("Circuit", "No control: the red lamp is lit."));
+  return both + refused + rest;
+}
+
+}  // namespace karvelin

@@ -1,0 +1,52 @@
+// The circuit in words, for the trainee: why a relay, motor or lamp is fed or
+// not, and one sentence for what the circuit is doing now (the status bar).
+// Qt-free: texts are made from the "Circuit" source texts through the
+// TTranslate given (CircuitText.h), the identity by default.
+//
+//   TCircuitExplainer words(form.Circuit(), translate);
+//   TCircuitExplainer::TAnswer a = words.Explain(form.Circuit().FeedIndex("NPS"));
+//   a.Fed, a.Why    // "SP_K1 front open — section 8-22СП occupied; ..."
+//   words.Status()  // "Throw to minus refused: section 8-22СП occupied."
+//
+// Why cites each term by its key ("SP_K1 front", "sk_m", "conder") with
+// "closed" or "open" and its meaning: fed, the branch that conducts, term by
+// term; not fed, for each parallel branch the first term that is open (a
+// contact whose blade is moving is open). The answers read the circuit as it
+// is at the call; they allocate (they are not for a pass).
+#pragma once
+#include <string>
+
+#include "CircuitText.h"
+
+namespace karvelin {
+
+class TCircuit;
+struct TCircuitNode;
+
+class TCircuitExplainer {
+ public:
+  explicit TCircuitExplainer(const TCircuit& circuit, TTranslate translate = Untranslated);
+
+  struct TAnswer {
+    bool Fed = false;
+    std::string Why;
+  };
+  // For a feed of the circuit (TCircuit::FeedIndex).
+  TAnswer Explain(int feed) const;
+  // What the circuit is doing now and, when a command of the trainee is not
+  // carried out, why.
+  std::string Status() const;
+
+ private:
+  std::string Tr(const char* source) const { return FTranslate(source); }
+  std::string Cite(int term) const;
+  void Conducting(const TCircuitNode* node, std::string& out) const;
+  void Open(const TCircuitNode* node, std::string& out) const;
+  bool Closed(const char* key) const;
+  std::string Direction(bool minus) const;
+
+  const TCircuit& FCircuit;
+  TTranslate FTranslate;
+};
+
+}  // namespace karvelin
