@@ -8,6 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTranslator>
+
+#include "TElementCatalog.h"
+#include "TInstructorPanel.h"
+#include "TScenarioCommand.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
 #include "TTimingChartPanel.h"
@@ -95,6 +102,44 @@ class TimingChartPanelTest : public QObject {
     QCOMPARE(dump.At("karvelin.L_Y", 11999), '1');
     QVERIFY(!panel.ExportVcd(dir.filePath("missing/chart.vcd"), error));
     QVERIFY(error.contains("missing"));
+  }
+
+  void russianTextsAreBuiltIn() {
+    QTranslator translator;
+    QVERIFY(translator.load(":/i18n/instructor_ru.qm"));
+    QCOMPARE(translator.translate("karvelin::TInstructorBench", "Timing chart"), QString("Временная диаграмма"));
+  }
+
+  void instructorPanelOffersEachElementItsOwnFaults() {
+    std::vector<std::string> commands;
+    karvelin::TInstructorPanel panel(FRunner.Catalog(), [&](const std::string& c) {
+      commands.push_back(c);
+      return std::string(c.find("Z9") != std::string::npos ? "unknown element 'Z9'" : "");
+    });
+    QTableWidget& table = panel.Table();
+    // 20 relays (the motors among them), 31 contacts, 3 lamps, the line wires.
+    QCOMPARE(table.rowCount(), 20 + 31 + 3 + 2);
+    auto kinds = [&](const QString& name) {
+      QStringList list;
+      for (int row = 0; row < table.rowCount(); ++row)
+        if (table.item(row, 0)->text() == name) {
+          auto* chooser = qobject_cast<QComboBox*>(table.cellWidget(row, 1));
+          for (int i = 1; i < chooser->count(); ++i) list << chooser->itemData(i).toString();
+        }
+      return list;
+    };
+    QCOMPARE(kinds("NPS"), QStringList({"coil-open", "stuck"}));
+    QCOMPARE(kinds("Dvig2"), QStringList({"obstructed"}));
+    QCOMPARE(kinds("NPS_K1"), QStringList({"front-open", "back-open", "front-welded", "back-welded"}));
+    QCOMPARE(kinds("L_Y"), QStringList({"burnt-out"}));
+    QCOMPARE(kinds("L1"), QStringList({"broken"}));
+    QVERIFY(panel.SetFault("MK", "coil-open"));
+    QVERIFY(panel.SetFault("MK", ""));
+    QVERIFY(!panel.SetFault("Z9", "stuck"));
+    panel.RepairAll();
+    QCOMPARE(commands, std::vector<std::string>({"fault MK coil-open", "repair MK", "fault Z9 stuck", "repair all"}));
+    const bool settable = karvelin::TScenarioCommand::Find("fault") != nullptr;
+    QCOMPARE(qobject_cast<QComboBox*>(table.cellWidget(0, 1))->isEnabled(), settable);
   }
 };
 

@@ -35,6 +35,12 @@ void TScriptPlayer::RunDueCommands() {
   }
 }
 
+void TScriptPlayer::RunNow(const TScenarioScript& script) {
+  TScenarioContext context{FScheduler, FForm, FCatalog, FOut, FBoard, FOnName};
+  for (const TScenarioStep& s : script.Steps())
+    if (s.Command->Name != "wait") s.Command->Run(s, context);
+}
+
 void TScriptPlayer::AdvanceTo(std::int64_t t) {
   while (FPlaying) {
     const std::int64_t due = *NextDue();

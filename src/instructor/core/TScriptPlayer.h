@@ -35,6 +35,9 @@ class TScriptPlayer {
   std::optional<std::int64_t> NextDue() const;
   // Runs up to and including the next command that is not a wait.
   void Step();
+  // Runs the commands of another script now, besides the one playing (its
+  // waits are left out): the instructor's faults and repairs.
+  void RunNow(const TScenarioScript& script);
   // Runs the whole script at once.
   void RunToEnd() {
     while (FPlaying) Step();

@@ -1,0 +1,448 @@
+#include "TInstructorBench.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QTimer>
+#include <ostream>
+#include <streambuf>
+
+#include "TActionRecorder.h"
+#include "TBoard.h"
+#include "TBoardView.h"
+#include "TElementCatalog.h"
+#include "TExercise.h"
+#include "TExerciseMarker.h"
+#include "TExercisePanel.h"
+#include "TExerciseReport.h"
+#include "TInstructorPanel.h"
+#include "TLanguage.h"
+#include "TMainWindow.h"
+#include "TProgram.h"
+#include "TRealTimeDriver.h"
+#include "TScheduler.h"
+#include "TScriptPlayer.h"
+#include "TTimingChartPanel.h"
+#include "TTimingRecorder.h"
+#include "TWorkspace.h"
+#include "Unit1.h"
+
+namespace karvelin {
+
+namespace {
+
+// The exercise dock follows the trainee's progress at this pace.
+constexpr int kProgressMs = 250;
+
+// Played scripts' own rows (a `state`, a naming) go nowhere in the window.
+struct TNullBuffer : std::streambuf {
+  int overflow(int c) override { return c; }
+};
+
+bool ReadText(const QString& path, std::string& text, QString& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = TInstructorBench::tr("Cannot read %1: %2").arg(path, file.errorString());
+    return false;
+  }
+  text = file.readAll().toStdString();
+  return true;
+}
+
+bool WriteText(const QString& path, const std::string& text, QString& error) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
+      file.commit())
+    return true;
+  error = TInstructorBench::tr("Cannot write %1: %2").arg(path, file.errorString());
+  return false;
+}
+
+QString LineError(const QString& path, const TScenarioError& e) {
+  return QStringLiteral("%1:%2: %3").arg(path).arg(e.Line).arg(QString::fromStdString(e.Message));
+}
+
+}  // namespace
+
+struct TInstructorBench::TSession {
+  TSession(TForm1& form, TScheduler& scheduler)
+      : Form(form), Scheduler(scheduler), Catalog(form), Recorder(form, scheduler), Actions(form, scheduler) {}
+
+  // The player and the board it would take snapshots of, when first needed.
+  TScriptPlayer& Player() {
+    if (!PlayerPart) {
+      Board = std::make_unique<TBoard>(Form, Form.im_ch->BoundsRect());
+      PlayerPart = std::make_unique<TScriptPlayer>(Scheduler, Form, Catalog, *Board, Discard);
+    }
+    return *PlayerPart;
+  }
+
+  TForm1& Form;
+  TScheduler& Scheduler;
+  TElementCatalog Catalog;
+  TTimingRecorder Recorder;
+  TActionRecorder Actions;
+  TNullBuffer Nothing;
+  std::ostream Discard{&Nothing};
+  std::unique_ptr<TBoard> Board;
+  std::unique_ptr<TScriptPlayer> PlayerPart;
+  std::unique_ptr<TExerciseMarker> Marker;
+};
+
+TInstructorBench::TInstructorBench(TWorkspace& workspace) : QObject(&workspace), FWorkspace(workspace) {
+  setObjectName("InstructorBench");
+  FChartDock = workspace.AddSessionDock(
+      tr("Timing chart"), "TimingChartDock", [this] { return new TTimingChartPanel(Session().Recorder); },
+      Qt::BottomDockWidgetArea);
+
+  FExercisePanel = new TExercisePanel;
+  FExerciseDock = new QDockWidget(tr("Exercise"));
+  FExerciseDock->setObjectName("ExerciseDock");
+  FExerciseDock->setWidget(FExercisePanel);
+  workspace.AddDock(FExerciseDock, Qt::RightDockWidgetArea, false);
+  connect(FExercisePanel, &TExercisePanel::nameRequested, this, &TInstructorBench::AskName);
+  connect(FExercisePanel, &TExercisePanel::finishRequested, this, &TInstructorBench::FinishExercise);
+  connect(FExercisePanel, &TExercisePanel::reportRequested, this, &TInstructorBench::AskSaveReport);
+
+  // The instructor's panel: in the Instructor menu only, closed at start.
+  FPanelDock = new QDockWidget(tr("Instructor's panel"), &workspace);
+  FPanelDock->setObjectName("InstructorDock");
+  workspace.addDockWidget(Qt::LeftDockWidgetArea, FPanelDock);
+  FPanelDock->hide();
+  QAction* panel = FPanelDock->toggleViewAction();
+  panel->setObjectName("actionInstructorPanel");
+  panel->setText(tr("Instructor's &panel"));
+  workspace.InstructorMenu()->addAction(panel);
+
+  // File: exercises, the operator's actions, scripts.
+  QMenu* file = workspace.FileMenu();
+  QAction* before = workspace.Action("actionQuit");
+  auto add = [&](QMenu* menu, QAction* at, const char* name, const QString& text, const QKeySequence& key,
+                 void (TInstructorBench::*run)()) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, run);
+    menu->insertAction(at, a);
+    return a;
+  };
+  add(file, before, "actionOpenExercise", tr("Open &exercise…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+      &TInstructorBench::AskOpenExercise);
+  add(file, before, "actionSaveActions", tr("Save &actions…"), QKeySequence(), &TInstructorBench::AskSaveActions);
+  add(file, before, "actionPlayScript", tr("&Play script…"), QKeySequence(), &TInstructorBench::AskPlayScript);
+  file->insertSeparator(before);
+
+  QMenu* simulation = workspace.SimulationMenu();
+  simulation->addSeparator();
+  FPauseAction = new QAction(tr("Pause playback"), this);
+  FPauseAction->setObjectName("actionPausePlayback");
+  FPauseAction->setShortcut(QKeySequence(Qt::Key_F7));
+  FPauseAction->setCheckable(true);
+  connect(FPauseAction, &QAction::toggled, this, &TInstructorBench::SetPlaybackPaused);
+  simulation->addAction(FPauseAction);
+  FStepAction = add(simulation, nullptr, "actionStepPlayback", tr("Step playback"), QKeySequence(Qt::Key_F8),
+                    &TInstructorBench::StepPlayback);
+  FStopAction = add(simulation, nullptr, "actionStopPlayback", tr("Stop playback"), QKeySequence(),
+                    &TInstructorBench::StopPlayback);
+  UpdatePlaybackActions();
+
+  connect(&workspace, &TWorkspace::sessionStarted, this, &TInstructorBench::BeginSession);
+  connect(&workspace, &TWorkspace::sessionEnding, this, &TInstructorBench::EndSession);
+  auto* progress = new QTimer(this);
+  connect(progress, &QTimer::timeout, this, &TInstructorBench::UpdateExercise);
+  progress->start(kProgressMs);
+  if (workspace.centralWidget()) BeginSession();
+}
+
+TInstructorBench::~TInstructorBench() { EndSession(); }
+
+TTimingRecorder* TInstructorBench::Recorder() const { return FSession ? &FSession->Recorder : nullptr; }
+TActionRecorder* TInstructorBench::Actions() const { return FSession ? &FSession->Actions : nullptr; }
+TScriptPlayer* TInstructorBench::Player() const { return FSession ? FSession->PlayerPart.get() : nullptr; }
+TExerciseMarker* TInstructorBench::Marker() const { return FSession ? FSession->Marker.get() : nullptr; }
+
+TInstructorBench::TSession& TInstructorBench::Session() {
+  if (!FSession) {
+    TProgram& program = FWorkspace.Program();
+    FSession = std::make_unique<TSession>(program.Form1(), program.Scheduler());
+    FWorkspace.Changes().Add(&FSession->Recorder);
+    FWorkspace.Changes().Add(&FSession->Actions);
+  }
+  return *FSession;
+}
+
+void TInstructorBench::BeginSession() {
+  TSession& s = Session();
+  // Clicks on the sheet are actions too; a right click names an element.
+  FPanelDock->setWidget(new TInstructorPanel(
+      s.Catalog, [this](const std::string& command) { return RunInstructorCommand(command); }));
+  TBoardView& board = FWorkspace.Program().MainWindow().Board();
+  board.installEventFilter(this);
+  auto click = board.OnClick;
+  board.OnClick = [this, click, &s](TPoint p) {
+    if (click) click(p);
+    const TRect area = s.Form.im_ch->BoundsRect();
+    const TControl* c = s.Form.ControlAtPos({p.X + area.Left, p.Y + area.Top});
+    s.Actions.Click(c ? c->Name() : s.Form.im_ch->Name());
+  };
+}
+
+void TInstructorBench::EndSession() {
+  if (!FSession) return;
+  StopPlayback();
+  FWorkspace.Changes().Remove(&FSession->Recorder);
+  FWorkspace.Changes().Remove(&FSession->Actions);
+  if (FSession->Marker) FWorkspace.Changes().Remove(FSession->Marker.get());
+  // The chart and the panel go before the model they work on.
+  delete FChartDock->widget();
+  delete FPanelDock->widget();
+  FSession.reset();
+  if (FExercise) {
+    FExercise.reset();
+    FExercisePanel->SetExercise(nullptr, {});
+  }
+}
+
+bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
+  std::string text;
+  if (!ReadText(path, text, error)) return false;
+  auto exercise = std::make_unique<TExercise>();
+  if (!exercise->Parse(text, Session().Catalog)) {
+    error = LineError(path, *exercise->Error());
+    return false;
+  }
+  // A fresh model, as karvelin-sim starts from; its elements are the ones the
+  // exercise's scripts must refer to.
+  FWorkspace.Program().Restart();
+  exercise = std::make_unique<TExercise>();
+  exercise->Parse(text, Session().Catalog);
+  FExercise = std::move(exercise);
+  TSession& s = Session();
+  for (const TScenarioScript* script : {&FExercise->FaultScript(), &FExercise->Setup()}) {
+    s.Player().Start(*script);
+    s.Player().RunToEnd();
+  }
+  FWorkspace.Program().Driver().Rebase();
+  s.Actions.Restart();
+  s.Marker = std::make_unique<TExerciseMarker>(*FExercise, s.Scheduler);
+  FWorkspace.Changes().Add(s.Marker.get());
+  s.Actions.OnAction = [marker = s.Marker.get()](const TActionRecorder::TAction& a) {
+    if (a.Command.rfind("name ", 0) != 0) marker->Action();
+  };
+  s.Marker->Start();
+  FResultShown = false;
+  FExercisePanel->SetExercise(FExercise.get(), TLanguage::Current());
+  FExerciseDock->show();
+  FExerciseDock->raise();
+  UpdateExercise();
+  return true;
+}
+
+std::string TInstructorBench::RunInstructorCommand(const std::string& command) {
+  TSession& s = Session();
+  TScenarioScript script;
+  if (!script.Parse(command, s.Catalog)) return script.Error()->Message;
+  FWorkspace.Program().Driver().Sync();
+  s.Player().RunNow(script);
+  return {};
+}
+
+void TInstructorBench::NameElement(const QString& element) {
+  if (!FSession || !FSession->Marker || FSession->Marker->Solved() || FResultShown) return;
+  FWorkspace.Program().Driver().Sync();
+  FSession->Actions.Name(element.toStdString());
+  FSession->Marker->Name(element.toStdString());
+  UpdateExercise();
+}
+
+void TInstructorBench::FinishExercise() {
+  if (!FSession || !FSession->Marker || FResultShown) return;
+  FWorkspace.Program().Driver().Sync();
+  FResultShown = true;
+  FExercisePanel->ShowResult(FSession->Marker->Result());
+}
+
+void TInstructorBench::UpdateExercise() {
+  if (!FSession || !FSession->Marker || FResultShown) return;
+  const TExerciseResult r = FSession->Marker->Result();
+  if (r.Solved) {
+    FResultShown = true;
+    FExercisePanel->ShowResult(r);
+    FWorkspace.statusBar()->showMessage(TExercisePanel::ResultText(r), 10000);
+  } else {
+    FExercisePanel->ShowProgress(r);
+  }
+}
+
+bool TInstructorBench::SaveReport(const QString& path, const QString& trainee, QString& error) const {
+  if (!FSession || !FSession->Marker || !FExercise) {
+    error = tr("No exercise to report on.");
+    return false;
+  }
+  TExerciseReport::TLabels l;
+  auto t = [](const QString& s) { return s.toStdString(); };
+  l.Heading = t(tr("Exercise report"));
+  l.Trainee = t(tr("Trainee"));
+  l.Exercise = t(tr("Exercise"));
+  l.Task = t(tr("Task"));
+  l.Result = t(tr("Result"));
+  l.Solved = t(tr("solved"));
+  l.NotSolved = t(tr("not solved"));
+  l.Time = t(tr("Time taken"));
+  l.Actions = t(tr("Actions"));
+  l.Named = t(tr("Named rightly"));
+  l.NamedWrongly = t(tr("Named wrongly"));
+  l.Nothing = t(tr("none"));
+  l.Date = t(tr("Date"));
+  const std::string language = TLanguage::Current().toStdString();
+  const std::string html =
+      TExerciseReport::Html(l, trainee.toStdString(), FExercise->Title(language), FExercise->Task(language),
+                            FSession->Marker->Result(),
+                            QDateTime::currentDateTime().toString(Qt::ISODate).toStdString());
+  return WriteText(path, html, error);
+}
+
+bool TInstructorBench::SaveActions(const QString& path, QString& error) const {
+  if (!FSession) return false;
+  FWorkspace.Program().Driver().Sync();
+  return WriteText(path, FSession->Actions.Script(), error);
+}
+
+bool TInstructorBench::PlayScript(const QString& path, QString& error) {
+  std::string text;
+  if (!ReadText(path, text, error)) return false;
+  TSession& s = Session();
+  TScenarioScript script;
+  if (!script.Parse(text, s.Catalog)) {
+    error = LineError(path, *script.Error());
+    return false;
+  }
+  TRealTimeDriver& driver = FWorkspace.Program().Driver();
+  driver.Sync();
+  s.Player().SetOnName([this](std::string_view element) {
+    if (FSession && FSession->Marker) FSession->Marker->Name(element);
+  });
+  s.Player().Start(std::move(script));
+  FPlaybackPaused = false;
+  driver.SetAdvancer([this](std::int64_t t) { AdvanceTo(t); },
+                     [this]() -> std::optional<std::int64_t> {
+                       if (!FSession || FPlaybackPaused) return std::nullopt;
+                       auto due = FSession->Scheduler.NextDue();
+                       if (auto mine = FSession->Player().NextDue()) due = due ? std::min(*due, *mine) : *mine;
+                       return due;
+                     });
+  driver.Sync();
+  UpdatePlaybackActions();
+  return true;
+}
+
+void TInstructorBench::AdvanceTo(std::int64_t t) {
+  if (!FSession || FPlaybackPaused) return;
+  FSession->Player().AdvanceTo(t);
+  if (!FSession->Player().Playing()) QTimer::singleShot(0, this, &TInstructorBench::StopPlayback);
+}
+
+void TInstructorBench::SetPlaybackPaused(bool paused) {
+  if (paused == FPlaybackPaused) return;
+  TRealTimeDriver& driver = FWorkspace.Program().Driver();
+  if (paused) driver.Sync();
+  FPlaybackPaused = paused;
+  // The clock stood still while paused: it goes on from where it stands.
+  driver.Rebase();
+  UpdatePlaybackActions();
+}
+
+void TInstructorBench::StepPlayback() {
+  if (!FSession || !FSession->PlayerPart || !FSession->PlayerPart->Playing()) return;
+  if (!FPlaybackPaused) SetPlaybackPaused(true);
+  FSession->Player().Step();
+  FWorkspace.Program().Driver().Rebase();
+  if (!FSession->Player().Playing()) StopPlayback();
+  UpdatePlaybackActions();
+}
+
+void TInstructorBench::StopPlayback() {
+  if (FSession && FSession->PlayerPart) FSession->PlayerPart->Stop();
+  if (FSession) FWorkspace.Program().Driver().SetAdvancer(nullptr, nullptr);
+  if (FPlaybackPaused && FSession) FWorkspace.Program().Driver().Rebase();
+  FPlaybackPaused = false;
+  UpdatePlaybackActions();
+}
+
+void TInstructorBench::UpdatePlaybackActions() {
+  const bool playing = FSession && FSession->PlayerPart && FSession->PlayerPart->Playing();
+  const QSignalBlocker block(FPauseAction);
+  FPauseAction->setChecked(FPlaybackPaused);
+  for (QAction* a : {FPauseAction, FStepAction, FStopAction}) a->setEnabled(playing);
+}
+
+bool TInstructorBench::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu && FSession && FSession->Marker && !FResultShown) {
+    const QPoint at = static_cast<QContextMenuEvent*>(event)->pos();
+    const TRect area = FSession->Form.im_ch->BoundsRect();
+    if (const TControl* c = FSession->Form.ControlAtPos({at.x() + area.Left, at.y() + area.Top})) {
+      const QString name = QString::fromStdString(c->Name());
+      QMenu menu;
+      menu.addAction(tr("Name %1 as faulty").arg(name), this, [this, name] { NameElement(name); });
+      menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TInstructorBench::AskOpenExercise() {
+  const QString path = QFileDialog::getOpenFileName(&FWorkspace, tr("Open exercise"), QString(),
+                                                    tr("Exercises (*.exercise)"));
+  QString error;
+  if (!path.isEmpty() && !OpenExercise(path, error)) QMessageBox::warning(&FWorkspace, tr("Open exercise"), error);
+}
+
+void TInstructorBench::AskSaveActions() {
+  const QString path = QFileDialog::getSaveFileName(&FWorkspace, tr("Save actions as a script"), QString(),
+                                                    tr("Scripts (*.txt)"));
+  QString error;
+  if (!path.isEmpty() && !SaveActions(path, error)) QMessageBox::warning(&FWorkspace, tr("Save actions"), error);
+}
+
+void TInstructorBench::AskPlayScript() {
+  const QString path = QFileDialog::getOpenFileName(&FWorkspace, tr("Play script"), QString(),
+                                                    tr("Scripts (*.txt);;All files (*)"));
+  QString error;
+  if (!path.isEmpty() && !PlayScript(path, error)) QMessageBox::warning(&FWorkspace, tr("Play script"), error);
+}
+
+void TInstructorBench::AskName() {
+  if (!FSession) return;
+  QStringList names;
+  for (const TElement& e : FSession->Catalog.Elements())
+    if (e.Kind == TElementKind::Relay || e.Kind == TElementKind::Contact || e.Kind == TElementKind::Lamp)
+      names << QString::fromStdString(std::string(e.Name));
+  bool ok = false;
+  const QString name = QInputDialog::getItem(&FWorkspace, tr("Name faulty element"),
+                                             tr("The element you find faulty:"), names, 0, false, &ok);
+  if (ok) NameElement(name);
+}
+
+void TInstructorBench::AskSaveReport() {
+  if (FTrainee.isEmpty()) {
+    bool ok = false;
+    FTrainee = QInputDialog::getText(&FWorkspace, tr("Report"), tr("Your name:"), QLineEdit::Normal, QString(), &ok)
+                   .trimmed();
+    if (!ok || FTrainee.isEmpty()) return;
+  }
+  const QString path = QFileDialog::getSaveFileName(&FWorkspace, tr("Save report"), QString(),
+                                                    tr("Web pages (*.html)"));
+  QString error;
+  if (!path.isEmpty() && !SaveReport(path, FTrainee, error)) QMessageBox::warning(&FWorkspace, tr("Save report"), error);
+}
+
+}  // namespace karvelin

@@ -1,0 +1,89 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+
+class QAction;
+class QDockWidget;
+
+namespace karvelin {
+
+class TActionRecorder;
+class TExercise;
+class TExerciseMarker;
+class TExercisePanel;
+class TScriptPlayer;
+class TTimingChartPanel;
+class TTimingRecorder;
+class TWorkspace;
+struct TExerciseResult;
+
+// The instructor's bench in the desktop program: the timing chart dock, the
+// exercise dock with File → Open exercise, naming an element as faulty (the
+// sheet's context menu and the dock), the result and its report; File → Save
+// actions and File → Play script with pause, step and stop. Everything that
+// follows the model is made afresh for each session of the workspace.
+class TInstructorBench : public QObject {
+  Q_OBJECT
+ public:
+  explicit TInstructorBench(TWorkspace& workspace);
+  ~TInstructorBench() override;
+
+  // The session's parts (null between sessions).
+  TTimingRecorder* Recorder() const;
+  TActionRecorder* Actions() const;
+  TScriptPlayer* Player() const;
+  TExerciseMarker* Marker() const;
+  TExercisePanel& ExercisePanel() const { return *FExercisePanel; }
+  const TExercise* Exercise() const { return FExercise.get(); }
+
+  // Starts an exercise: a fresh session, its faults and setup played at
+  // once, the trainee's turn from then on. False with a message when the
+  // file cannot be read or is not a good exercise.
+  bool OpenExercise(const QString& path, QString& error);
+  // Runs an instructor's command (`fault NAME KIND`, `repair NAME`, `repair
+  // all`) in the window now; what went wrong, or nothing.
+  std::string RunInstructorCommand(const std::string& command);
+  void NameElement(const QString& element);
+  void FinishExercise();
+  bool SaveReport(const QString& path, const QString& trainee, QString& error) const;
+  bool SaveActions(const QString& path, QString& error) const;
+  // Plays a script in the window from now, on the running clock.
+  bool PlayScript(const QString& path, QString& error);
+  void SetPlaybackPaused(bool paused);
+  bool PlaybackPaused() const { return FPlaybackPaused; }
+  void StepPlayback();
+  void StopPlayback();
+
+ private:
+  struct TSession;
+  TSession& Session();
+  void BeginSession();
+  void EndSession();
+  void AdvanceTo(std::int64_t t);
+  void UpdateExercise();
+  void UpdatePlaybackActions();
+  void AskOpenExercise();
+  void AskSaveActions();
+  void AskPlayScript();
+  void AskName();
+  void AskSaveReport();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  TWorkspace& FWorkspace;
+  std::unique_ptr<TSession> FSession;
+  std::unique_ptr<TExercise> FExercise;
+  TExercisePanel* FExercisePanel = nullptr;
+  QDockWidget* FExerciseDock = nullptr;
+  QDockWidget* FChartDock = nullptr;
+  QDockWidget* FPanelDock = nullptr;
+  QAction* FPauseAction = nullptr;
+  QAction* FStepAction = nullptr;
+  QAction* FStopAction = nullptr;
+  bool FPlaybackPaused = false;
+  bool FResultShown = false;
+  QString FTrainee;
+};
+
+}  // namespace karvelin
