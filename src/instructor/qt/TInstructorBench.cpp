@@ -97,7 +97,7 @@ struct TInstructorBench::TSession {
   std::unique_ptr<TExerciseMarker> Marker;
 };
 
-TInstructorBench::TInstructorBench(TWorkspace& workspace) : QObject(&workspace), FWorkspace(workspace) {
+TInstructorBench::TInstructorBench(TWorkspace& workspace) : FWorkspace(workspace) {
   setObjectName("InstructorBench");
   FChartDock = workspace.AddSessionDock(
       tr("Timing chart"), "TimingChartDock", [this] { return new TTimingChartPanel(Session().Recorder); },
@@ -181,6 +181,8 @@ TInstructorBench::TSession& TInstructorBench::Session() {
 
 void TInstructorBench::BeginSession() {
   TSession& s = Session();
+  // The session the workspace began before the bench was built has no chart yet.
+  if (!FChartDock->widget()) FChartDock->setWidget(new TTimingChartPanel(s.Recorder));
   // Clicks on the sheet are actions too; a right click names an element.
   FPanelDock->setWidget(new TInstructorPanel(
       s.Catalog, [this](const std::string& command) { return RunInstructorCommand(command); }));
