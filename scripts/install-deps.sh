@@ -9,6 +9,8 @@ PACKAGES=(
   build-essential cmake pkg-config git
   # Qt 6 widgets, OpenGL widget, test library
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6openglwidgets6 qt6-qpa-plugins
+  # Qt's translation tools (lupdate, lrelease) and Qt's own Russian texts
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl1
   # 3D model files
   libassimp-dev

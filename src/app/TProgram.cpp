@@ -5,14 +5,15 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "TBoardView.h"
 #include "TBuiltInResources.h"
 #include "TDataFolder.h"
 #include "TForm2.h"
-#include "TBoardView.h"
 #include "TMainWindow.h"
 #include "TMessageBox.h"
 #include "TPointMachineView3D.h"
 #include "TPointMachineViewer.h"
+#include "TWorkspace.h"
 #include "Unit1.h"
 
 namespace karvelin {
@@ -21,38 +22,49 @@ TProgram::TProgram() {
   QApplication::setApplicationName("Karvelin");
   QApplication::setApplicationDisplayName("Karvelin");
   QGuiApplication::setDesktopFileName("org.karvelin.Karvelin");
+  QApplication::setOrganizationName("Karvelin");
   // The layout's font is 11 pixels high; DejaVu Sans has the Cyrillic letters.
   QFont font("DejaVu Sans");
   font.setPixelSize(11);
   QApplication::setFont(font);
+  const QString point = QLocale::system().decimalPoint();
+  if (point.size() == 1 && point[0].unicode() < 128) FDecimalSeparator = char(point[0].unicode());
 
-  FDriver = std::make_unique<TRealTimeDriver>(FScheduler);
   // The model folders Dvig and Rele: beside the program file in the build
   // tree, in the installed data folder once installed.
-  const std::string folder = TDataFolder::Find(QCoreApplication::applicationDirPath().toStdString());
-  FPointMachine = std::make_unique<TPointMachineView3D>(folder);
-
-  TForm1Options options;
-  const QString point = QLocale::system().decimalPoint();
-  if (point.size() == 1 && point[0].unicode() < 128) options.DecimalSeparator = char(point[0].unicode());
-  options.ShowError = [](const std::string& text) { TMessageBox::ShowError(nullptr, text); };
-  options.PointMachine = FPointMachine.get();
-  FForm1 = std::make_unique<TForm1>(nullptr, FScheduler, TBuiltInResources::Load(), options);
-  FMainWindow = std::make_unique<TMainWindow>(*FForm1, *FDriver);
+  FDataFolder = TDataFolder::Find(QCoreApplication::applicationDirPath().toStdString());
+  BuildSession();
 
   // The relay model window: created hidden, never shown. A model it cannot
   // read is reported like the main window's, and start-up goes on.
-  FForm2 = std::make_unique<TForm2>(nullptr, folder);
+  FForm2 = std::make_unique<TForm2>(nullptr, FDataFolder);
   if (const auto& error = FForm2->CreateError()) TMessageBox::ShowError(nullptr, error->what());
+
+  FWorkspace = std::make_unique<TWorkspace>(*this);
+  FWorkspace->BeginSession();
 }
 
 TProgram::~TProgram() {
+  FWorkspace->EndSession();
+  FWorkspace.reset();
   FForm2.reset();
-  FMainWindow.reset();
-  FForm1.reset();
+  EndSession();
 }
 
-void TProgram::Show() {
+void TProgram::BuildSession() {
+  FScheduler = std::make_unique<TScheduler>();
+  FDriver = std::make_unique<TRealTimeDriver>(*FScheduler);
+  FPointMachine = std::make_unique<TPointMachineView3D>(FDataFolder);
+
+  TForm1Options options;
+  options.DecimalSeparator = FDecimalSeparator;
+  options.ShowError = [](const std::string& text) { TMessageBox::ShowError(nullptr, text); };
+  options.PointMachine = FPointMachine.get();
+  FForm1 = std::make_unique<TForm1>(nullptr, *FScheduler, TBuiltInResources::Load(), options);
+  FMainWindow = std::make_unique<TMainWindow>(*FForm1, *FDriver);
+}
+
+void TProgram::StartSession() {
   // The 3D view comes right after the first frame: setting up OpenGL (in
   // software on machines without a GPU) would hold the whole window back.
   FMainWindow->Board().OnPainted = [this] {
@@ -61,8 +73,32 @@ void TProgram::Show() {
       FMainWindow->SetViewer3D(new TPointMachineViewer(FPointMachine->Scene()));
     });
   };
-  FMainWindow->show();
   FDriver->Start();
+}
+
+void TProgram::EndSession() {
+  // The window (and the 3D viewer in it) goes before the model and the scene.
+  FMainWindow.reset();
+  FForm1.reset();
+  FPointMachine.reset();
+  FDriver.reset();
+  FScheduler.reset();
+}
+
+void TProgram::Show() {
+  FWorkspace->ShowPlaced();
+  FShown = true;
+  StartSession();
+}
+
+void TProgram::Restart() {
+  FWorkspace->EndSession();
+  EndSession();
+  BuildSession();
+  FWorkspace->BeginSession();
+  // A program not shown yet (a test stepping the clock by hand) keeps its
+  // clock stopped.
+  if (FShown) StartSession();
 }
 
 }  // namespace karvelin

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "TRealTimeDriver.h"
 #include "TScheduler.h"
@@ -11,13 +12,18 @@ class TForm1;
 class TForm2;
 class TMainWindow;
 class TPointMachineView3D;
+class TWorkspace;
 
 // The program's start-up, in order: the application's title and font, the
 // main window Form1 with its layout (its creation handler loads the pictures
 // and the 3D models), the hidden relay model window Form2 (it loads its own
-// models). Show() opens the
-// main window and starts the clock. The desktop program and the measuring
-// probes build the same thing.
+// models), and the workspace around Form1 (menus, toolbar, status bar,
+// docks). Show() opens the workspace and starts the clock. The desktop
+// program and the measuring probes build the same thing.
+//
+// A session is one life of Form1: its clock, its model, its window and its
+// 3D view. Restart() ends it and begins a fresh one, as at start-up, in the
+// same workspace.
 class TProgram {
  public:
   // Call after the QApplication exists.
@@ -25,21 +31,33 @@ class TProgram {
   ~TProgram();
 
   void Show();
+  void Restart();
 
-  TScheduler& Scheduler() { return FScheduler; }
+  TScheduler& Scheduler() { return *FScheduler; }
   TRealTimeDriver& Driver() { return *FDriver; }
   TForm1& Form1() { return *FForm1; }
   TMainWindow& MainWindow() { return *FMainWindow; }
   TForm2& Form2() { return *FForm2; }
   TPointMachineView3D& PointMachine() { return *FPointMachine; }
+  TWorkspace& Workspace() { return *FWorkspace; }
+  // The user's decimal separator, as the speed label writes it.
+  char DecimalSeparator() const { return FDecimalSeparator; }
 
  private:
-  TScheduler FScheduler;
+  void BuildSession();
+  void StartSession();
+  void EndSession();
+
+  std::string FDataFolder;
+  char FDecimalSeparator = '.';
+  bool FShown = false;
+  std::unique_ptr<TScheduler> FScheduler;
   std::unique_ptr<TRealTimeDriver> FDriver;
   std::unique_ptr<TPointMachineView3D> FPointMachine;
   std::unique_ptr<TForm1> FForm1;
   std::unique_ptr<TMainWindow> FMainWindow;
   std::unique_ptr<TForm2> FForm2;
+  std::unique_ptr<TWorkspace> FWorkspace;
 };
 
 }  // namespace karvelin

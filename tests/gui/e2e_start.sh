@@ -5,11 +5,14 @@ set -u
 prog=$1
 shot=$2
 if [ -z "${DISPLAY:-}" ]; then echo "no display"; exit 1; fi
+# Its settings go to a scratch folder: nothing of the user's is read or written.
+export XDG_CONFIG_HOME=$(mktemp -d)
 "$prog" &
 pid=$!
-trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null' EXIT
-# Where the lamp L_G shows: window (129, 82) + (10, 10), the window opening
-# scrolled to 319 so window coordinates are the client's.
+trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf "$XDG_CONFIG_HOME"' EXIT
+# Where the lamp L_G shows: the form's (129, 82) + (10, 10), the form opening
+# scrolled to 319 so its coordinates are the client's. The workspace's menu
+# bar and toolbar lie above the form: look down a column below that point.
 for i in $(seq 1 60); do
   sleep 0.5
   info=$(xwininfo -name Karvelin 2>/dev/null) || continue
@@ -17,10 +20,10 @@ for i in $(seq 1 60); do
   y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
   [ -n "$x" ] || continue
   import -window root "$shot" 2>/dev/null || continue
-  px=$(convert "$shot" -format "%[pixel:p{$((x + 139)),$((y + 92))}]" info: 2>/dev/null)
-  case "$px" in
-    *"rgb(0,2"*|*"lime"*|*"srgb(0,2"*) echo "green lamp lit after ~$((i / 2)) s: $px"; exit 0 ;;
+  colours=$(convert "$shot" -crop "1x100+$((x + 139))+$((y + 92))" +repage -unique-colors txt: 2>/dev/null)
+  case "$colours" in
+    *"(0,2"[0-9][0-9]",0"*|*"lime"*) echo "green lamp lit after ~$((i / 2)) s"; exit 0 ;;
   esac
 done
-echo "green lamp not seen; last pixel: ${px:-none}"
+echo "green lamp not seen; colours: ${colours:-none}"
 exit 1

@@ -27,8 +27,14 @@ void TRealTimeDriver::Start() {
 void TRealTimeDriver::Sync() {
   if (!FClock.isValid() || FRunning) return;
   FRunning = true;
-  FScheduler.AdvanceTo(FClock.elapsed());
+  FScheduler.AdvanceTo(VirtualNow());
   FRunning = false;
+  Reschedule();
+}
+
+void TRealTimeDriver::Rebase() {
+  if (!FClock.isValid()) return;
+  FOffset = FScheduler.Now() - FClock.elapsed();
   Reschedule();
 }
 
@@ -53,7 +59,7 @@ void TRealTimeDriver::Reschedule() {
     FWake.stop();
     return;
   }
-  const std::int64_t wait = std::max<std::int64_t>(0, *due - FClock.elapsed());
+  const std::int64_t wait = std::max<std::int64_t>(0, *due - VirtualNow());
   FWake.start(int(std::min<std::int64_t>(wait, 24LL * 3600 * 1000)));
 }
 

@@ -27,12 +27,17 @@ class TRealTimeDriver : public QObject {
   // before handing user input to the model, so the input happens at the
   // right virtual time.
   void Sync();
+  // The owner stepped the virtual clock ahead by hand (a single step while
+  // paused): follow the monotonic clock on from where the virtual one stands.
+  void Rebase();
   // Ticks run since Start (for measurements).
   std::int64_t WakeUps() const { return FWakeUps; }
 
  private:
   void Reschedule();
   void ScheduleChanged();
+  // The virtual time that corresponds to now.
+  std::int64_t VirtualNow() const { return FClock.elapsed() + FOffset; }
 
   TScheduler& FScheduler;
   QElapsedTimer FClock;
@@ -40,6 +45,7 @@ class TRealTimeDriver : public QObject {
   bool FReschedulePosted = false;
   bool FRunning = false;
   std::int64_t FWakeUps = 0;
+  std::int64_t FOffset = 0;  // virtual time minus elapsed time
 };
 
 }  // namespace karvelin

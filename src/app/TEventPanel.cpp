@@ -1,0 +1,159 @@
+#include "TEventPanel.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "Kont.h"
+#include "ReleSE.h"
+#include "TProgram.h"
+#include "TWorkspace.h"
+#include "Unit1.h"
+
+namespace karvelin {
+
+namespace {
+
+enum { cElementRole = Qt::UserRole, cComponentRole };
+
+}  // namespace
+
+TEventPanel::TEventPanel(TWorkspace& workspace, QWidget* parent)
+    : QWidget(parent), FWorkspace(workspace), FForm(workspace.Program().Form1()),
+      FLog(FRows, FForm, workspace.Program().Scheduler()) {
+  setObjectName("EventPanel");
+  auto* layout = new QVBoxLayout(this);
+  auto* bar = new QHBoxLayout;
+  FFilter = new QComboBox;
+  FFilter->setObjectName("EventFilter");
+  FFilter->addItem(tr("All elements"));
+  FFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  auto* filterLabel = new QLabel(tr("&Element:"));
+  filterLabel->setBuddy(FFilter);
+  auto* save = new QPushButton(tr("Save as CSV…"));
+  save->setObjectName("EventSave");
+  bar->addWidget(filterLabel);
+  bar->addWidget(FFilter);
+  bar->addStretch(1);
+  bar->addWidget(save);
+  layout->addLayout(bar);
+
+  FList = new QTreeWidget;
+  FList->setObjectName("EventList");
+  FList->setRootIsDecorated(false);
+  FList->setUniformRowHeights(true);
+  FList->setHeaderLabels({tr("Time"), tr("Element"), tr("Event")});
+  FList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  FList->header()->setStretchLastSection(true);
+  layout->addWidget(FList, 1);
+
+  connect(FFilter, &QComboBox::currentIndexChanged, this, &TEventPanel::ApplyFilter);
+  connect(FList, &QTreeWidget::itemClicked, this, &TEventPanel::RowClicked);
+  connect(save, &QPushButton::clicked, this, &TEventPanel::SaveAs);
+  FWorkspace.Changes().Add(this);
+}
+
+TEventPanel::~TEventPanel() { FWorkspace.Changes().Remove(this); }
+
+QString TEventPanel::TimeText(std::int64_t ms) {
+  return QStringLiteral("%1:%2.%3")
+      .arg(ms / 60000)
+      .arg(ms / 1000 % 60, 2, 10, QChar('0'))
+      .arg(ms % 1000, 3, 10, QChar('0'));
+}
+
+QString TEventPanel::Describe(const TComponent& component, std::string_view property, const std::string& value) {
+  const QString v = QString::fromStdString(value);
+  const bool on = value == "true";
+  if (property == "Bsost") return on ? tr("coil fed") : tr("coil not fed");
+  if (property == "FLit") return on ? tr("drawn fed") : tr("drawn not fed");
+  if (property == "neutral") return value == "up" ? tr("armature attracted") : tr("armature released");
+  // The polar armature: polarity 1 drives it to +15 (minus), 0 to -15 (plus).
+  if (property == "polar") return value == "15" ? tr("polar armature at minus") : tr("polar armature at plus");
+  if (property == "FPolar") return value == "1" ? tr("polarity set to minus") : tr("polarity set to plus");
+  if (property == "FSost") {
+    if (value == "0") return tr("blade between the sides");
+    return value == "1" ? tr("front side closed") : tr("back side closed");
+  }
+  if (property == "checked") return on ? tr("checked") : tr("unchecked");
+  if (property == "enabled") return on ? tr("started") : tr("stopped");
+  if (property == "frame") return value == "0" ? tr("dark") : tr("lit");
+  if (property == "image") return tr("picture %1").arg(v);
+  if (property == "interval") return tr("interval %1 ms").arg(v);
+  if (property == "caption") return tr("caption \"%1\"").arg(v);
+  if (property == "index") {
+    if (const auto* group = dynamic_cast<const TRadioGroup*>(&component)) {
+      const int i = v.toInt();
+      if (i >= 0 && i < int(group->Items().size()))
+        return tr("chosen \"%1\"").arg(QString::fromStdString(group->Items()[std::size_t(i)]));
+    }
+    return tr("item %1").arg(v);
+  }
+  return QString::fromUtf8(property.data(), qsizetype(property.size())) + QStringLiteral(" = ") + v;
+}
+
+void TEventPanel::Changed(const TComponent& component, std::string_view property, const TPropValue& value) {
+  const auto before = FRows.tellp();
+  FLog.Changed(component, property, value);
+  if (FRows.tellp() == before) return;  // not a row of the log
+  const QString element = QString::fromStdString(component.Name());
+  auto* item = new QTreeWidgetItem(
+      {TimeText(FWorkspace.Program().Scheduler().Now()), element,
+       Describe(component, property, TEventLog::ValueText(value))});
+  item->setData(0, cElementRole, element);
+  item->setData(0, cComponentRole, QVariant::fromValue(static_cast<const void*>(&component)));
+  if (FFilter->findText(element) < 0) FFilter->addItem(element);
+  const QString chosen = FFilter->currentIndex() > 0 ? FFilter->currentText() : QString();
+  QScrollBar* scroll = FList->verticalScrollBar();
+  const bool atEnd = scroll->value() == scroll->maximum();
+  FList->addTopLevelItem(item);
+  item->setHidden(!chosen.isEmpty() && chosen != element);
+  if (atEnd) FList->scrollToBottom();
+}
+
+void TEventPanel::ApplyFilter() {
+  const QString chosen = FFilter->currentIndex() > 0 ? FFilter->currentText() : QString();
+  for (int i = 0; i < FList->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = FList->topLevelItem(i);
+    item->setHidden(!chosen.isEmpty() && item->data(0, cElementRole).toString() != chosen);
+  }
+  FList->scrollToBottom();
+}
+
+void TEventPanel::RowClicked(QTreeWidgetItem* item) {
+  const auto* component = static_cast<const TComponent*>(item->data(0, cComponentRole).value<const void*>());
+  // Relays and contacts take the sheet's frame, as a click on them there.
+  auto* control = const_cast<TComponent*>(component);
+  if (dynamic_cast<TRel*>(control) || dynamic_cast<TKont*>(control)) {
+    FWorkspace.Program().Driver().Sync();
+    FForm.PKClick(control);
+  }
+  emit elementChosen(component);
+}
+
+std::string TEventPanel::Csv() const { return std::string(TEventLog::Header) + '\n' + FRows.str(); }
+
+bool TEventPanel::SaveCsv(const QString& file) const {
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const std::string text = Csv();
+  return out.write(text.data(), qint64(text.size())) == qint64(text.size()) && out.flush();
+}
+
+void TEventPanel::SaveAs() {
+  const QString file = QFileDialog::getSaveFileName(this, tr("Save the event log"), QStringLiteral("events.csv"),
+                                                    tr("CSV files (*.csv)"));
+  if (file.isEmpty()) return;
+  if (!SaveCsv(file))
+    QMessageBox::warning(this, tr("Save the event log"), tr("Could not write %1.").arg(file));
+}
+
+}  // namespace karvelin

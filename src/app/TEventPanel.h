@@ -1,0 +1,54 @@
+#pragma once
+#include <QWidget>
+#include <sstream>
+
+#include "TChangeObserver.h"
+#include "TEventLog.h"
+
+class QComboBox;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace karvelin {
+
+class TForm1;
+class TWorkspace;
+
+// The event log as it happens, in words ("0:03.702 НПС: armature attracted")
+// at the virtual time, with a filter by element. A click on a row selects
+// the element on the sheet. The same rows are kept in karvelin-sim's CSV
+// format, written by its own log, to be saved.
+class TEventPanel : public QWidget, public TChangeObserver {
+  Q_OBJECT
+ public:
+  explicit TEventPanel(TWorkspace& workspace, QWidget* parent = nullptr);
+  ~TEventPanel() override;
+
+  void Changed(const TComponent& component, std::string_view property, const TPropValue& value) override;
+
+  // The session's log as karvelin-sim writes it: the header, then the rows.
+  std::string Csv() const;
+  bool SaveCsv(const QString& file) const;
+  // Asks for a file and saves the log there.
+  void SaveAs();
+  // A change in words, as the panel shows it.
+  static QString Describe(const TComponent& component, std::string_view property, const std::string& value);
+  // Virtual time as the panel shows it: m:ss.mmm.
+  static QString TimeText(std::int64_t ms);
+
+ signals:
+  void elementChosen(const TComponent* component);
+
+ private:
+  void ApplyFilter();
+  void RowClicked(QTreeWidgetItem* item);
+
+  TWorkspace& FWorkspace;
+  TForm1& FForm;
+  std::ostringstream FRows;
+  TEventLog FLog;
+  QComboBox* FFilter = nullptr;
+  QTreeWidget* FList = nullptr;
+};
+
+}  // namespace karvelin

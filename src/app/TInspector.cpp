@@ -1,0 +1,132 @@
+#include "TInspector.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include "Kont.h"
+#include "ReleSE.h"
+#include "TBoardView.h"
+#include "TGifAnimator.h"
+#include "TImage.h"
+#include "Unit1.h"
+
+namespace karvelin {
+
+namespace {
+
+QString Name(const TComponent& c) { return QString::fromStdString(c.Name()).toHtmlEscaped(); }
+
+QString Line(const QString& label, const QString& value) {
+  return QStringLiteral("<tr><td style='padding-right:8px'>%1</td><td><b>%2</b></td></tr>").arg(label, value);
+}
+
+bool IsIndicator(const TForm1& form, const TComponent& c) {
+  for (const TImage* i : form.Indicators())
+    if (i == &c) return true;
+  return false;
+}
+
+}  // namespace
+
+TInspector::TInspector(TForm1& form, TBoardView& board, QObject* parent)
+    : QObject(parent), FForm(form), FBoard(board) {
+  FBoard.installEventFilter(this);
+}
+
+QPoint TInspector::BoardPoint(QPointF widgetPoint) const {
+  return widgetPoint.toPoint();
+}
+
+const TControl* TInspector::ElementAt(QPoint boardPoint) const {
+  const TRect area = FForm.im_ch->BoundsRect();
+  const TControl* c = FForm.ControlAtPos({boardPoint.x() + area.Left, boardPoint.y() + area.Top});
+  if (!c || c == FForm.im_ch) return nullptr;
+  if (dynamic_cast<const TRel*>(c) || dynamic_cast<const TKont*>(c) || dynamic_cast<const TGifAnimator*>(c) ||
+      dynamic_cast<const TImage*>(c))
+    return c;
+  return nullptr;
+}
+
+bool TInspector::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &FBoard) return false;
+  switch (event->type()) {
+    case QEvent::ToolTip: {
+      auto* help = static_cast<QHelpEvent*>(event);
+      if (const TControl* c = ElementAt(BoardPoint(help->pos())))
+        QToolTip::showText(help->globalPos(), Describe(FForm, *c, false), &FBoard);
+      else
+        QToolTip::hideText();
+      return true;
+    }
+    case QEvent::MouseButtonPress: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton) emit elementClicked(ElementAt(BoardPoint(mouse->position())));
+      return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (const TControl* c = ElementAt(BoardPoint(mouse->position()))) emit elementActivated(c);
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+QString TInspector::Describe(const TForm1& form, const TComponent& element, bool full) {
+  QString html = QStringLiteral("<p style='white-space:pre'><b style='font-size:large'>%1</b></p><table>").arg(Name(element));
+  if (const auto* relay = dynamic_cast<const TRel*>(&element)) {
+    html += Line(tr("Coil"), relay->Bsost() ? tr("fed") : tr("not fed"));
+    QString armature;
+    if (relay->NeutralAngle() == 0)
+      armature = tr("attracted");
+    else if (relay->NeutralAngle() == 26)
+      armature = tr("released");
+    else
+      armature = tr("moving (%1 of 26)").arg(26 - relay->NeutralAngle());
+    html += Line(tr("Armature"), armature);
+    if (relay->K_PolarCount() > 0 || relay->PolarAngle() != -15) {
+      QString polar;
+      if (relay->PolarAngle() == 15)
+        polar = tr("minus");
+      else if (relay->PolarAngle() == -15)
+        polar = tr("plus");
+      else
+        polar = tr("moving (%1°)").arg(relay->PolarAngle());
+      html += Line(tr("Polar armature"), polar);
+      html += Line(tr("Polarity commanded"), relay->Polar() ? tr("minus") : tr("plus"));
+    }
+    if (full) {
+      QStringList contacts;
+      for (const TKont* k : form.Contacts())
+        if (k->First() == relay) contacts << Name(*k);
+      if (!contacts.isEmpty()) html += Line(tr("Contacts"), contacts.join(QStringLiteral(", ")));
+    }
+  } else if (const auto* contact = dynamic_cast<const TKont*>(&element)) {
+    if (contact->First()) html += Line(tr("Relay"), Name(*contact->First()));
+    const bool polar = contact->TypeEl() != teNeutral;
+    html += Line(tr("Kind"), polar ? tr("polar contact") : tr("neutral contact"));
+    QString side;
+    if (contact->Sost() == 0)
+      side = tr("blade between the sides");
+    else if (polar)
+      side = contact->Sost() == 1 ? tr("minus side closed") : tr("plus side closed");
+    else
+      side = contact->Sost() == 1 ? tr("front side closed") : tr("back side closed");
+    html += Line(tr("State"), side);
+  } else if (const auto* lamp = dynamic_cast<const TGifAnimator*>(&element)) {
+    const QString colours[] = {tr("dark"), tr("lit green"), tr("lit yellow"), tr("lit red")};
+    const int frame = lamp->FrameIndex();
+    html += Line(tr("Lamp"), frame >= 0 && frame < 4 ? colours[frame] : QString::number(frame));
+  } else if (const auto* image = dynamic_cast<const TImage*>(&element)) {
+    if (IsIndicator(form, element))
+      html += Line(tr("Switching contacts"), tr("picture %1 of 0..4").arg(image->ImageIndex()));
+    else
+      html += Line(tr("Picture"), QString::number(image->ImageIndex()));
+  }
+  html += QStringLiteral("</table>");
+  return html;
+}
+
+}  // namespace karvelin

@@ -1,0 +1,118 @@
+#include "TLampPanel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include "TChangeNotifier.h"
+#include "TProgram.h"
+#include "TWorkspace.h"
+#include "Unit1.h"
+
+namespace karvelin {
+
+namespace {
+
+constexpr int cLampSize = 56;
+
+// The lamp's frames: 0 unlit, 1 green, 2 yellow, 3 red.
+QColor LampColour(int frame) {
+  switch (frame) {
+    case 1: return QColor(0, 220, 0);
+    case 2: return QColor(255, 220, 0);
+    case 3: return QColor(235, 0, 0);
+    default: return QColor(70, 70, 70);
+  }
+}
+
+QPixmap LampPicture(int frame, qreal dpr) {
+  QPixmap p(QSize(cLampSize, cLampSize) * dpr);
+  p.setDevicePixelRatio(dpr);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(QPen(Qt::black, 2));
+  const QColor c = LampColour(frame);
+  QRadialGradient shine(QPointF(cLampSize * 0.38, cLampSize * 0.35), cLampSize * 0.6);
+  shine.setColorAt(0, frame ? c.lighter(160) : c.lighter(130));
+  shine.setColorAt(1, c);
+  g.setBrush(shine);
+  g.drawEllipse(QRectF(3, 3, cLampSize - 6, cLampSize - 6));
+  return p;
+}
+
+}  // namespace
+
+TLampPanel::TLampPanel(TWorkspace& workspace, QWidget* parent)
+    : QWidget(parent), FWorkspace(workspace), FForm(workspace.Program().Form1()),
+      FNotifier(new TChangeNotifier(this)) {
+  setObjectName("LampPanel");
+  auto* grid = new QGridLayout(this);
+  // The lamps as the panel marks them: З green (plus), К red, Ж yellow (minus).
+  const QString marks[] = {QStringLiteral("З"), QStringLiteral("К"), QStringLiteral("Ж")};
+  const QString tips[] = {tr("Green: the point is in plus, with control"),
+                          tr("Red: no control of the point"),
+                          tr("Yellow: the point is in minus, with control")};
+  const char* names[] = {"L_G", "L_R", "L_Y"};
+  for (int i = 0; i < 3; ++i) {
+    FLamps[i] = new QLabel;
+    FLamps[i]->setObjectName(QStringLiteral("lamp_") + names[i]);
+    FLamps[i]->setAlignment(Qt::AlignCenter);
+    FLamps[i]->setToolTip(tips[i]);
+    auto* mark = new QLabel(marks[i]);
+    mark->setAlignment(Qt::AlignCenter);
+    grid->addWidget(FLamps[i], 0, i);
+    grid->addWidget(mark, 1, i);
+  }
+  FPosition = new QLabel;
+  FPosition->setObjectName("PointPosition");
+  QFont big = FPosition->font();
+  big.setPixelSize(18);
+  big.setBold(true);
+  FPosition->setFont(big);
+  FPosition->setAlignment(Qt::AlignCenter);
+  FLastThrow = new QLabel;
+  FLastThrow->setObjectName("LastThrow");
+  FLastThrow->setAlignment(Qt::AlignCenter);
+  grid->addWidget(FPosition, 2, 0, 1, 3);
+  grid->addWidget(FLastThrow, 3, 0, 1, 3);
+  grid->setRowStretch(4, 1);
+  connect(FNotifier, &TChangeNotifier::changed, this, &TLampPanel::Refresh);
+  FWorkspace.Changes().Add(this);
+  FWorkspace.Changes().Add(FNotifier);
+  Refresh();
+}
+
+TLampPanel::~TLampPanel() {
+  FWorkspace.Changes().Remove(FNotifier);
+  FWorkspace.Changes().Remove(this);
+}
+
+void TLampPanel::Changed(const TComponent& component, std::string_view property, const TPropValue& value) {
+  const std::int64_t now = FWorkspace.Program().Scheduler().Now();
+  if (&component == FForm.NPS && property == "Bsost" && std::get<bool>(value)) {
+    // The hold keeps НПС up for the whole throw: it picks up once per throw.
+    FThrowStart = now;
+  } else if ((&component == FForm.L_G || &component == FForm.L_Y) && property == "frame" &&
+             std::get<long long>(value) != 0 && FThrowStart) {
+    const std::int64_t took = now - *FThrowStart;
+    FThrowStart.reset();
+    FLastThrow->setText(tr("Last throw took %1 s").arg(double(took) / 1000, 0, 'f', 3));
+  }
+}
+
+QString TLampPanel::PositionText() const {
+  if (FForm.Dvigatel->Bsost()) return tr("being thrown");
+  if (FForm.L_G->FrameIndex() != 0) return tr("plus");
+  if (FForm.L_Y->FrameIndex() != 0) return tr("minus");
+  return tr("no control");
+}
+
+void TLampPanel::Refresh() {
+  const TGifAnimator* lamps[] = {FForm.L_G, FForm.L_R, FForm.L_Y};
+  for (int i = 0; i < 3; ++i) FLamps[i]->setPixmap(LampPicture(lamps[i]->FrameIndex(), devicePixelRatioF()));
+  FPosition->setText(PositionText());
+  if (FLastThrow->text().isEmpty()) FLastThrow->setText(tr("No throw yet"));
+}
+
+}  // namespace karvelin

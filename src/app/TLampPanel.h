@@ -1,0 +1,41 @@
+#pragma once
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+#include "TChangeObserver.h"
+
+class QLabel;
+
+namespace karvelin {
+
+class TChangeNotifier;
+class TForm1;
+class TWorkspace;
+
+// The panel's three lamps drawn large, the point's position in words (plus,
+// minus, being thrown, no control) and how long the last throw took, from
+// the start relay picking up to a control lamp lighting (virtual time).
+class TLampPanel : public QWidget, public TChangeObserver {
+  Q_OBJECT
+ public:
+  explicit TLampPanel(TWorkspace& workspace, QWidget* parent = nullptr);
+  ~TLampPanel() override;
+
+  void Changed(const TComponent& component, std::string_view property, const TPropValue& value) override;
+  // The point's position in words, as shown.
+  QString PositionText() const;
+
+ private:
+  void Refresh();
+
+  TWorkspace& FWorkspace;
+  TForm1& FForm;
+  TChangeNotifier* FNotifier;
+  QLabel* FLamps[3] = {};
+  QLabel* FPosition = nullptr;
+  QLabel* FLastThrow = nullptr;
+  std::optional<std::int64_t> FThrowStart;
+};
+
+}  // namespace karvelin

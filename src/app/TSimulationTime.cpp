@@ -1,0 +1,63 @@
+#include "TSimulationTime.h"
+
+#include <sstream>
+
+#include "TChangeFanOut.h"
+#include "TEventLog.h"
+#include "TRealTimeDriver.h"
+#include "TScheduler.h"
+#include "Unit1.h"
+
+namespace karvelin {
+
+TSimulationTime::TSimulationTime(TForm1& form, TScheduler& scheduler, TRealTimeDriver& driver,
+                                 TChangeFanOut& changes)
+    : FForm(form), FScheduler(scheduler), FDriver(driver), FChanges(changes) {
+  if (!Paused()) FResumePosition = Position();
+  FChanges.Add(this);
+}
+
+TSimulationTime::~TSimulationTime() { FChanges.Remove(this); }
+
+bool TSimulationTime::Paused() const { return Position() == PausePosition; }
+int TSimulationTime::Position() const { return FForm.tb_speed->Position(); }
+
+void TSimulationTime::SetPosition(int position) {
+  FDriver.Sync();
+  FForm.tb_speed->SetPosition(position);
+}
+
+void TSimulationTime::Pause() { SetPosition(PausePosition); }
+void TSimulationTime::Resume() { SetPosition(FResumePosition); }
+
+void TSimulationTime::TogglePause() {
+  if (Paused())
+    Resume();
+  else
+    Pause();
+}
+
+bool TSimulationTime::Step() {
+  FDriver.Sync();
+  if (!Paused()) return false;
+  FForm.tb_speed->SetPosition(FResumePosition);
+  // The event log's own filter says what counts as an event.
+  std::ostringstream rows;
+  TEventLog log(rows, FForm, FScheduler);
+  FChanges.Add(&log);
+  const std::int64_t limit = FScheduler.Now() + MaxStep;
+  bool event = false;
+  while (!event && FScheduler.RunNext(limit)) event = rows.tellp() > 0;
+  FScheduler.AdvanceTo(event ? FScheduler.Now() : limit);
+  FChanges.Remove(&log);
+  FForm.tb_speed->SetPosition(PausePosition);
+  FDriver.Rebase();
+  return event;
+}
+
+void TSimulationTime::Changed(const TComponent& component, std::string_view, const TPropValue& value) {
+  if (&component != FForm.tb_speed) return;
+  if (const long long* p = std::get_if<long long>(&value); p && *p != PausePosition) FResumePosition = int(*p);
+}
+
+}  // namespace karvelin

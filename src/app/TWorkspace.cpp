@@ -1,0 +1,343 @@
+#include "TWorkspace.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLocale>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "TChangeNotifier.h"
+#include "TEventPanel.h"
+#include "THelpWindow.h"
+#include "TInspectorPanel.h"
+#include "TLampPanel.h"
+#include "TLanguage.h"
+#include "TMainWindow.h"
+#include "TOperatorPanel.h"
+#include "TProgram.h"
+#include "TSimulationTime.h"
+#include "TViewer3DPanel.h"
+#include "Unit1.h"
+
+namespace karvelin {
+
+namespace {
+
+constexpr const char* cStateKey = "workspace/state";
+
+}  // namespace
+
+TWorkspace::TWorkspace(TProgram& program, QWidget* parent) : QMainWindow(parent), FProgram(program) {
+  setObjectName("Workspace");
+  setWindowTitle(QStringLiteral("Karvelin"));
+  setDockOptions(AnimatedDocks | AllowTabbedDocks | AllowNestedDocks);
+  FNotifier = new TChangeNotifier(this);
+  connect(FNotifier, &TChangeNotifier::changed, this, [this] {
+    UpdateStatus();
+    UpdateTimeActions();
+  });
+
+  BuildMenus();
+
+  FStatusText = new QLabel;
+  FStatusText->setObjectName("StatusText");
+  FStatusText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  FStatusText->setMinimumWidth(1);
+  FClockText = new QLabel;
+  FClockText->setObjectName("ClockText");
+  statusBar()->addWidget(FStatusText, 1);
+  statusBar()->addPermanentWidget(FClockText);
+  statusBar()->setSizeGripEnabled(true);
+
+  BuildDocks();
+}
+
+TWorkspace::~TWorkspace() = default;
+
+QAction* TWorkspace::MakeAction(const char* objectName, const QString& text, const QKeySequence& key,
+                                std::function<void()> run) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(objectName);
+  if (!key.isEmpty()) action->setShortcut(key);
+  // The shortcut is shown in the menu and in the toolbar's tip.
+  if (!key.isEmpty()) action->setToolTip(text + " (" + key.toString(QKeySequence::NativeText) + ")");
+  connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+  return action;
+}
+
+QAction* TWorkspace::Action(const char* objectName) const { return findChild<QAction*>(objectName); }
+
+void TWorkspace::BuildMenus() {
+  QStyle* s = style();
+  FFileMenu = menuBar()->addMenu(tr("&File"));
+  FViewMenu = menuBar()->addMenu(tr("&View"));
+  FSimulationMenu = menuBar()->addMenu(tr("&Simulation"));
+  FInstructorMenu = menuBar()->addMenu(tr("&Instructor"));
+  FInstructorMenu->menuAction()->setVisible(false);
+  FHelpMenu = menuBar()->addMenu(tr("&Help"));
+  FToolBar = addToolBar(tr("Toolbar"));
+  FToolBar->setObjectName("ToolBar");
+  FToolBar->setIconSize(QSize(16, 16));
+  FToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+  QAction* save = MakeAction("actionSaveEvents", tr("&Save the event log as CSV…"), QKeySequence::Save, [this] {
+    if (auto* events = findChild<TEventPanel*>()) events->SaveAs();
+  });
+  FFileMenu->addAction(save);
+  FFileMenu->addSeparator();
+  QAction* quit = MakeAction("actionQuit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
+  quit->setMenuRole(QAction::QuitRole);
+  FFileMenu->addAction(quit);
+
+  // Time.
+  QAction* pause = MakeAction("actionPause", tr("&Pause"), QKeySequence(Qt::Key_F5), [this] {
+    FTime->TogglePause();
+    UpdateTimeActions();
+  });
+  pause->setIcon(s->standardIcon(QStyle::SP_MediaPause));
+  QAction* step = MakeAction("actionStep", tr("S&tep"), QKeySequence(Qt::Key_F6), [this] {
+    FTime->Step();
+    UpdateTimeActions();
+  });
+  step->setIcon(s->standardIcon(QStyle::SP_MediaSkipForward));
+  step->setToolTip(tr("Step: run to the next event and pause again") + " (F6)");
+  QAction* restart = MakeAction("actionRestart", tr("&Restart"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                                [this] { FProgram.Restart(); });
+  restart->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
+  restart->setToolTip(tr("Restart: back to the start-up state") + " (Ctrl+R)");
+  FSimulationMenu->addAction(pause);
+  FSimulationMenu->addAction(step);
+  FSimulationMenu->addAction(restart);
+  FSimulationMenu->addSeparator();
+  const char* presetNames[] = {"actionSpeed02", "actionSpeed1", "actionSpeed2", "actionSpeed5"};
+  const QString presetTexts[] = {tr("Speed 0.2×"), tr("Speed 1×"), tr("Speed 2×"), tr("Speed 5×")};
+  for (int i = 0; i < 4; ++i) {
+    const int position = TSimulationTime::Presets[i];
+    QAction* a = MakeAction(presetNames[i], presetTexts[i], QKeySequence(Qt::CTRL | (Qt::Key_1 + i)),
+                            [this, position] { FTime->SetPosition(position); });
+    FSimulationMenu->addAction(a);
+  }
+  FToolBar->addAction(pause);
+  FToolBar->addAction(step);
+  FToolBar->addAction(restart);
+  FToolBar->addSeparator();
+
+  // View: zoom of the form, then the docks.
+  QAction* zoomIn = MakeAction("actionZoomIn", tr("Zoom &in"), QKeySequence(Qt::CTRL | Qt::Key_Equal), [] {});
+  QAction* zoomOut = MakeAction("actionZoomOut", tr("Zoom &out"), QKeySequence(Qt::CTRL | Qt::Key_Minus), [] {});
+  QAction* zoom100 = MakeAction("actionZoom100", tr("&100 %"), QKeySequence(Qt::CTRL | Qt::Key_0), [] {});
+  QAction* zoomFit = MakeAction("actionZoomFit", tr("&Fit to window"), QKeySequence(), [] {});
+  for (QAction* a : {zoomIn, zoomOut, zoom100, zoomFit}) FViewMenu->addAction(a);
+  BuildLanguageMenu();
+  FDockSection = FViewMenu->addSection(tr("Panels"));
+
+  QAction* guide = MakeAction("actionGuide", tr("&Guide"), QKeySequence::HelpContents, [this] { ShowGuide(); });
+  guide->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+  QAction* about = MakeAction("actionAbout", tr("&About Karvelin"), QKeySequence(), [this] { ShowAbout(); });
+  about->setMenuRole(QAction::AboutRole);
+  FHelpMenu->addAction(guide);
+  FHelpMenu->addAction(about);
+}
+
+void TWorkspace::BuildLanguageMenu() {
+  QMenu* menu = FViewMenu->addMenu(tr("&Language"));
+  menu->setObjectName("menuLanguage");
+  auto* group = new QActionGroup(menu);
+  const QString chosen = TLanguage::Chosen();
+  auto add = [&](const QString& code, const QString& text) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QStringLiteral("actionLanguage_") + (code.isEmpty() ? QStringLiteral("system") : code));
+    a->setCheckable(true);
+    a->setChecked(code == chosen);
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [this, code] {
+      TLanguage::Choose(code);
+      statusBar()->showMessage(tr("The language changes at the next start."), 5000);
+    });
+  };
+  add(QString(), tr("As the system"));
+  for (const QString& code : TLanguage::Available()) {
+    // Each language by its own name ("American English" is more than meant).
+    QString name = code == QLatin1String("en") ? QStringLiteral("English") : QLocale(code).nativeLanguageName();
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    add(code, name.isEmpty() ? code : name);
+  }
+}
+
+QMenu* TWorkspace::InstructorMenu() const {
+  FInstructorMenu->menuAction()->setVisible(true);
+  return FInstructorMenu;
+}
+
+QAction* TWorkspace::AddDock(QDockWidget* dock, Qt::DockWidgetArea area, bool onToolBar) {
+  dock->setParent(this);
+  addDockWidget(area, dock);
+  dock->hide();
+  QAction* toggle = dock->toggleViewAction();
+  FViewMenu->addAction(toggle);
+  if (onToolBar) FToolBar->addAction(toggle);
+  return toggle;
+}
+
+QDockWidget* TWorkspace::AddSessionDock(const QString& title, const QString& objectName,
+                                        std::function<QWidget*()> make, Qt::DockWidgetArea area,
+                                        bool onToolBar) {
+  auto* dock = new QDockWidget(title, this);
+  dock->setObjectName(objectName);
+  AddDock(dock, area, onToolBar);
+  FSessionDocks.push_back({dock, std::move(make)});
+  return dock;
+}
+
+void TWorkspace::BuildDocks() {
+  AddSessionDock(tr("Operator panel"), "OperatorDock", [this] { return new TOperatorPanel(*this); },
+                 Qt::LeftDockWidgetArea);
+  AddSessionDock(tr("Lamps"), "LampDock", [this] { return new TLampPanel(*this); }, Qt::LeftDockWidgetArea);
+  AddSessionDock(tr("3D view"), "Viewer3DDock", [this] { return new TViewer3DPanel(*this); },
+                 Qt::RightDockWidgetArea);
+  AddSessionDock(tr("Events"), "EventDock", [this] { return new TEventPanel(*this); },
+                 Qt::BottomDockWidgetArea);
+  AddSessionDock(tr("Inspector"), "InspectorDock", [this] { return new TInspectorPanel(*this); },
+                 Qt::RightDockWidgetArea);
+}
+
+void TWorkspace::BeginSession() {
+  TForm1& form = FProgram.Form1();
+  FChanges.Clear();
+  // The sheet's own widgets first: they show the state every panel then reads.
+  FChanges.Add(form.ChangeObserver());
+  FChanges.Add(FNotifier);
+  form.SetChangeObserver(&FChanges);
+  FTime = std::make_unique<TSimulationTime>(form, FProgram.Scheduler(), FProgram.Driver(), FChanges);
+  setCentralWidget(&FProgram.MainWindow());
+  for (const TSessionDock& d : FSessionDocks) d.Dock->setWidget(d.Make());
+  // A double click on an element opens the inspector; a row of the event
+  // log shows its element there.
+  if (auto* inspector = findChild<TInspectorPanel*>()) {
+    auto* dock = findChild<QDockWidget*>("InspectorDock");
+    connect(inspector, &TInspectorPanel::activated, dock, [dock] {
+      dock->show();
+      dock->raise();
+    });
+    if (auto* events = findChild<TEventPanel*>())
+      connect(events, &TEventPanel::elementChosen, inspector, &TInspectorPanel::Select);
+  }
+  emit sessionStarted();
+  UpdateStatus();
+  UpdateTimeActions();
+}
+
+void TWorkspace::EndSession() {
+  emit sessionEnding();
+  for (const TSessionDock& d : FSessionDocks) delete d.Dock->widget();
+  FTime.reset();
+  // The window belongs to the program, not to Qt's parent chain.
+  takeCentralWidget();
+  FProgram.MainWindow().setParent(nullptr);
+  FProgram.Form1().SetChangeObserver(nullptr);
+  FChanges.Clear();
+}
+
+void TWorkspace::ShowGuide() {
+  if (!FGuide) {
+    QList<QAction*> actions;
+    for (QMenu* menu : {FFileMenu, FViewMenu, FSimulationMenu, FInstructorMenu, FHelpMenu})
+      for (QAction* a : menu->actions())
+        if (!a->isSeparator() && !actions.contains(a)) actions << a;
+    FGuide = new THelpWindow(actions, this);
+  }
+  FGuide->show();
+  FGuide->raise();
+  FGuide->activateWindow();
+}
+
+void TWorkspace::ShowAbout() {
+  QMessageBox::about(
+      this, tr("About Karvelin"),
+      "<h3>Karvelin " QT_STRINGIFY(KARVELIN_VERSION) "</h3><p>" +
+          tr("A training simulator of the relay control circuit of a paired point.") + "</p><p>" +
+          tr("Libraries used and their licences:") +
+          "</p><ul>"
+          "<li>Qt " QT_VERSION_STR " — GNU LGPL v3</li>"
+          "<li>Open Asset Import Library (assimp) — BSD 3-Clause</li>"
+          "<li>libpng — PNG Reference Library License v2</li>"
+          "<li>zlib — zlib License</li>"
+          "<li>FreeType — FreeType License (FTL)</li>"
+          "<li>Mesa (OpenGL) — MIT</li>"
+          "<li>DejaVu fonts — Bitstream Vera / DejaVu licence</li>"
+          "</ul><p>" +
+          tr("The GIF, XPM and 3DS readers and the text and scene layers are the program's own.") + "</p>");
+}
+
+void TWorkspace::UpdateStatus() {
+  FClockText->setText(TEventPanel::TimeText(FProgram.Scheduler().Now()));
+}
+
+void TWorkspace::UpdateTimeActions() {
+  if (!FTime) return;
+  const bool paused = FTime->Paused();
+  QAction* pause = Action("actionPause");
+  pause->setText(paused ? tr("&Resume") : tr("&Pause"));
+  pause->setIcon(style()->standardIcon(paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause));
+  pause->setToolTip((paused ? tr("Resume") : tr("Pause")) + " (F5)");
+  Action("actionStep")->setEnabled(paused);
+}
+
+QRect TWorkspace::Placement(QSize size, QPoint classic, const QRect& available) {
+  const QRect wanted(classic, size);
+  if (available.contains(wanted)) return wanted;
+  const QSize fitted = size.boundedTo(available.size());
+  const int x = std::clamp(classic.x(), available.left(), available.right() + 1 - fitted.width());
+  const int y = std::clamp(classic.y(), available.top(), available.bottom() + 1 - fitted.height());
+  return {QPoint(x, y), fitted};
+}
+
+void TWorkspace::ShowPlaced() {
+  QSettings settings;
+  if (const QByteArray state = settings.value(cStateKey).toByteArray(); !state.isEmpty()) restoreState(state);
+  // The classic client area plus what the workspace adds above and below it.
+  ensurePolished();
+  const int chrome = menuBar()->sizeHint().height() + FToolBar->sizeHint().height() +
+                     statusBar()->sizeHint().height();
+  const QSize client(TMainWindow::ClientWidth, TMainWindow::ClientHeight + chrome);
+  const QSize frame = client.grownBy(ClassicFrame);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), frame);
+  const QRect placed =
+      Placement(frame, {TMainWindow::FrameLeft, TMainWindow::FrameTop}, available);
+  resize(placed.size().shrunkBy(ClassicFrame));
+  move(placed.topLeft());
+  show();
+  // The keyboard's focus is drawn from the first moment, not only once Tab
+  // has been pressed.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  // The focus starts on the first control of the sheet, which is in sight.
+  if (auto* first = FProgram.MainWindow().Content().findChild<QWidget*>("chb_SP")) first->setFocus();
+  FOpenedState = saveState();
+  FStateTaken = true;
+}
+
+void TWorkspace::SaveArrangement() {
+  if (!FStateTaken) return;
+  const QByteArray state = saveState();
+  if (state == FOpenedState) return;
+  QSettings().setValue(cStateKey, state);
+  FOpenedState = state;
+}
+
+void TWorkspace::closeEvent(QCloseEvent* event) {
+  SaveArrangement();
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace karvelin

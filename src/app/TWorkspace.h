@@ -1,0 +1,116 @@
+#pragma once
+#include <QByteArray>
+#include <QMainWindow>
+#include <QMargins>
+#include <functional>
+#include <memory>
+
+#include "TChangeFanOut.h"
+
+class QActionGroup;
+class QLabel;
+class QSettings;
+
+namespace karvelin {
+
+class TChangeNotifier;
+class TProgram;
+class TSimulationTime;
+
+// The desktop program's window around the classic form: a menu bar, a small
+// toolbar and a status bar around the form (the central widget, unchanged in
+// size, place and behaviour), and docks around it, each closed at start.
+// One QAction per command, shared by menu, toolbar and shortcut.
+//
+// The docks' arrangement is kept in QSettings, which is written only when
+// the trainee changed it (or chose a language): nothing else is ever written.
+//
+// A dock whose content follows the main window's model is built with
+// AddSessionDock: its content is made afresh for every session (start-up,
+// restart) and dropped before the model goes.
+class TWorkspace : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The classic window's outer frame on its desktop: title bar and borders.
+  static constexpr QMargins ClassicFrame{8, 30, 8, 8};
+
+  explicit TWorkspace(TProgram& program, QWidget* parent = nullptr);
+  ~TWorkspace() override;
+
+  TProgram& Program() const { return FProgram; }
+  // Every change of the current session's model, for the docks.
+  TChangeFanOut& Changes() { return FChanges; }
+  TSimulationTime& Time() const { return *FTime; }
+
+  QMenu* FileMenu() const { return FFileMenu; }
+  QMenu* ViewMenu() const { return FViewMenu; }
+  QMenu* SimulationMenu() const { return FSimulationMenu; }
+  // Hidden while empty; shown once something is added through this accessor.
+  QMenu* InstructorMenu() const;
+  QMenu* HelpMenu() const { return FHelpMenu; }
+  QToolBar* ToolBar() const { return FToolBar; }
+  QAction* Action(const char* objectName) const;
+
+  // Adds a dock, closed, on the given side, with its toggle (returned) in the
+  // View menu and, if asked, on the toolbar.
+  QAction* AddDock(QDockWidget* dock, Qt::DockWidgetArea area = Qt::RightDockWidgetArea,
+                   bool onToolBar = true);
+  // A dock whose content `make` builds for each session.
+  QDockWidget* AddSessionDock(const QString& title, const QString& objectName, std::function<QWidget*()> make,
+                              Qt::DockWidgetArea area = Qt::RightDockWidgetArea, bool onToolBar = true);
+
+  // Session life, called by the program.
+  void BeginSession();
+  void EndSession();
+
+  // Restores the docks' arrangement and opens the window inside the screen's
+  // available area.
+  void ShowPlaced();
+  // The frame rectangle for a window whose frame wants `size` at `classic`:
+  // there when it fits in `available`, else as large as fits, moved inside.
+  static QRect Placement(QSize size, QPoint classic, const QRect& available);
+  // Writes the arrangement if it differs from the one the window opened with.
+  void SaveArrangement();
+
+ signals:
+  void sessionStarted();
+  void sessionEnding();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QAction* MakeAction(const char* objectName, const QString& text, const QKeySequence& key,
+                      std::function<void()> run);
+  void BuildMenus();
+  void BuildLanguageMenu();
+  void BuildDocks();
+  void ShowGuide();
+  void ShowAbout();
+  void UpdateStatus();
+  void UpdateTimeActions();
+
+  TProgram& FProgram;
+  TChangeFanOut FChanges;
+  std::unique_ptr<TSimulationTime> FTime;
+  TChangeNotifier* FNotifier = nullptr;
+  QMenu* FFileMenu = nullptr;
+  QMenu* FViewMenu = nullptr;
+  QAction* FDockSection = nullptr;
+  QMenu* FSimulationMenu = nullptr;
+  QMenu* FInstructorMenu = nullptr;
+  QMenu* FHelpMenu = nullptr;
+  QToolBar* FToolBar = nullptr;
+  QLabel* FStatusText = nullptr;
+  QLabel* FClockText = nullptr;
+  QDialog* FGuide = nullptr;
+  struct TSessionDock {
+    QDockWidget* Dock;
+    std::function<QWidget*()> Make;
+  };
+  std::vector<TSessionDock> FSessionDocks;
+  QByteArray FOpenedState;
+  bool FStateTaken = false;
+};
+
+}  // namespace karvelin

@@ -1,0 +1,418 @@
+// The workspace around the classic form: docks closed at start and the
+// settings left alone, the operator panel and the sheet's controls moving
+// together, pause/step/resume/restart giving the log karvelin-sim gives for
+// the same actions, the window's placement on small screens. Time is stepped
+// by hand: the program is never shown through Show(), so its clock stays
+// stopped.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QLabel>
+#include <QtTest>
+#include <sstream>
+
+#include "TBuiltInResources.h"
+#include "TBoardView.h"
+#include "TEventPanel.h"
+#include "THelpWindow.h"
+#include "TInspector.h"
+#include "TInspectorPanel.h"
+#include "TPointMachineView3D.h"
+#include "TViewer3DPanel.h"
+#include "TMainWindow.h"
+#include "TProgram.h"
+#include "TScenarioRunner.h"
+#include "TScenarioScript.h"
+#include "TScheduler.h"
+#include "TSimulationTime.h"
+#include "TWorkspace.h"
+#include "Unit1.h"
+
+using namespace karvelin;
+
+namespace {
+
+// karvelin-sim's log of a script, from a fresh window built as the program builds it.
+std::string SimLog(const std::string& script, char decimalSeparator) {
+  TForm1Options options;
+  options.DecimalSeparator = decimalSeparator;
+  TScenarioRunner runner(TBuiltInResources::Load(), options);
+  TScenarioScript parsed;
+  if (!parsed.Parse(script, runner.Catalog())) {
+    qWarning("script line %d: %s", parsed.Error()->Line, parsed.Error()->Message.c_str());
+    return {};
+  }
+  std::ostringstream out;
+  runner.Run(parsed, out);
+  return out.str();
+}
+
+}  // namespace
+
+class WorkspaceTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir FSettingsDir;
+
+  struct Fixture {
+    TProgram program;
+    Fixture() {
+      program.Workspace().ShowPlaced();
+      QVERIFY(QTest::qWaitForWindowExposed(&program.Workspace()));
+    }
+    TWorkspace& Workspace() { return program.Workspace(); }
+    TForm1& Form() { return program.Form1(); }
+    template <class W>
+    W* Sheet(const char* name) {
+      return program.MainWindow().Content().findChild<W*>(name);
+    }
+    template <class W>
+    W* Panel(const QString& name) {
+      return Workspace().findChild<W*>(name);
+    }
+    std::string Log() { return Panel<TEventPanel>("EventPanel")->Csv(); }
+    // Runs the clock by whole ticks of 50 ms, as the script's wait does in one go.
+    void Run(int ms) {
+      program.Scheduler().AdvanceBy(ms);
+      QCoreApplication::processEvents();
+    }
+    void Trigger(const char* action) { Workspace().Action(action)->trigger(); }
+    void ShowDock(const char* name) {
+      Workspace().findChild<QDockWidget*>(name)->show();
+      QCoreApplication::processEvents();
+    }
+  };
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(FSettingsDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FSettingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettingsDir.path());
+  }
+
+  void docksClosedAtStartAndSettingsWrittenOnlyOnChange() {
+    {
+      Fixture f;
+      const auto docks = f.Workspace().findChildren<QDockWidget*>();
+      QVERIFY(docks.size() >= 3);
+      for (QDockWidget* d : docks) QVERIFY2(!d->isVisible(), qPrintable(d->objectName()));
+      QCOMPARE(f.Workspace().centralWidget(), &f.program.MainWindow());
+      f.Workspace().close();
+    }
+    QVERIFY2(QDir(FSettingsDir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             "nothing was changed, so nothing is written");
+    {
+      Fixture f;
+      f.Workspace().findChild<QDockWidget*>("EventDock")->toggleViewAction()->trigger();
+      f.Workspace().close();
+    }
+    {
+      Fixture f;
+      QVERIFY(f.Workspace().findChild<QDockWidget*>("EventDock")->isVisible());
+      QVERIFY(!f.Workspace().findChild<QDockWidget*>("OperatorDock")->isVisible());
+    }
+    QSettings().clear();
+  }
+
+  void classicClientKeptWhenTheScreenHasRoom() {
+    Fixture f;
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1920, 1080));
+    // The form keeps the classic client area; the window grows by its bars only.
+    QCOMPARE(f.program.MainWindow().size(), QSize(TMainWindow::ClientWidth, TMainWindow::ClientHeight));
+    QCOMPARE(f.program.MainWindow().mapTo(&f.Workspace(), QPoint()).x(), 0);
+    QCOMPARE(f.Workspace().pos(), QPoint(TMainWindow::FrameLeft, TMainWindow::FrameTop));
+    QVERIFY(f.Workspace().statusBar()->isVisible());
+  }
+
+  void placementInsideTheScreen_data() {
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+    const QSize classic(956, 780);
+    QTest::newRow("room: classic place and size") << classic << QRect(0, 0, 1920, 1080) << QRect(236, 139, 956, 780);
+    QTest::newRow("1024x768: as large as fits") << classic << QRect(0, 0, 1024, 768) << QRect(68, 0, 956, 768);
+    QTest::newRow("800x600 (1600x1200 at 2x)") << classic << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+    QTest::newRow("a panel on the left") << classic << QRect(300, 0, 1300, 1000) << QRect(300, 139, 956, 780);
+    QTest::newRow("second screen") << classic << QRect(1920, 0, 1280, 1024) << QRect(1920, 139, 956, 780);
+  }
+  void placementInsideTheScreen() {
+    QFETCH(QSize, frame);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const QRect placed = TWorkspace::Placement(frame, {236, 139}, available);
+    QCOMPARE(placed, expected);
+    QVERIFY(available.contains(placed));
+  }
+
+  void operatorPanelAndSheetMoveTogether_data() {
+    QTest::addColumn<QString>("panel");   // the panel's control
+    QTest::addColumn<QString>("sheet");   // its twin on the sheet
+    QTest::addColumn<QString>("script");  // the same action for karvelin-sim
+    QTest::newRow("track section 8-22СП") << "op_chb_SP" << "chb_SP" << "set chb_SP on";
+    QTest::newRow("track section 24СП") << "op_chb_sp2" << "chb_sp2" << "set chb_sp2 on";
+    QTest::newRow("locking relay Z1") << "op_chb_z" << "chb_z" << "set chb_z on";
+    QTest::newRow("locking relay z2") << "op_chb_z2" << "chb_z2" << "set chb_z2 on";
+    QTest::newRow("БДР out of service") << "op_chb_bdr" << "chb_bdr" << "set chb_bdr off";
+    QTest::newRow("button 22/24В") << "op_chb_VK" << "chb_VK" << "set chb_VK on";
+    QTest::newRow("point switch -") << "op_rg_sk_2" << "rg_sk_2" << "select rg_sk 2";
+    QTest::newRow("control relays") << "op_RG_U" << "RG_U_1" << "select RG_U 1";
+    QTest::newRow("speed 2x") << "op_preset_2" << "tb_speed" << "speed 10";
+  }
+  void operatorPanelAndSheetMoveTogether() {
+    QFETCH(QString, panel);
+    QFETCH(QString, sheet);
+    QFETCH(QString, script);
+    // Each way: the panel moves the sheet, the sheet moves the panel; the
+    // circuit sees one action, the log karvelin-sim writes for it.
+    for (bool fromPanel : {true, false}) {
+      Fixture f;
+      f.ShowDock("OperatorDock");
+      f.Run(200);
+      QWidget* p = f.Panel<QWidget>(panel);
+      QWidget* s = f.Sheet<QWidget>(qPrintable(sheet));
+      QVERIFY2(p && s, qPrintable(panel + " / " + sheet));
+      auto* combo = qobject_cast<QComboBox*>(p);
+      auto* slider = qobject_cast<QSlider*>(s);
+      if (fromPanel) {
+        if (combo)
+          combo->setCurrentIndex(1);
+        else
+          QTest::mouseClick(p, Qt::LeftButton);
+      } else if (slider) {
+        slider->setValue(10);
+      } else if (qobject_cast<QCheckBox*>(s)) {
+        // On the box itself: "22/24В" has no caption to click.
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(6, s->height() / 2));
+      } else {
+        QTest::mouseClick(s, Qt::LeftButton);
+      }
+      if (auto* b = qobject_cast<QAbstractButton*>(p); b && b->isCheckable())
+        QCOMPARE(b->isChecked(), !script.endsWith("off"));
+      if (auto* b = qobject_cast<QAbstractButton*>(s); b && b->isCheckable())
+        QCOMPARE(b->isChecked(), !script.endsWith("off"));
+      if (combo) QCOMPARE(combo->currentIndex(), 1);
+      if (slider) QCOMPARE(slider->value(), 10);
+      f.Run(1000);
+      QCOMPARE(f.Log(), SimLog("wait 200\n" + script.toStdString() + "\nwait 1000\n", f.program.DecimalSeparator()));
+    }
+  }
+
+  void pauseStepResumeRestartGiveTheScriptsLog() {
+    Fixture f;
+    f.ShowDock("OperatorDock");
+    std::string script;
+    auto wait = [&](int ms) {
+      f.Run(ms);
+      script += "wait " + std::to_string(ms) + "\n";
+    };
+    wait(3000);
+    for (const char* box : {"op_chb_SP", "op_chb_sp2", "op_chb_z", "op_chb_z2"})
+      QTest::mouseClick(f.Panel<QCheckBox>(box), Qt::LeftButton);
+    script += "set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\n";
+    wait(500);
+    QTest::mouseClick(f.Panel<QRadioButton>("op_rg_sk_2"), Qt::LeftButton);
+    script += "select rg_sk 2\n";
+    wait(700);
+    f.Trigger("actionSpeed2");  // 2x
+    script += "speed 10\n";
+    wait(300);
+    f.Trigger("actionPause");
+    QVERIFY(f.Workspace().Time().Paused());
+    QCOMPARE(f.Sheet<QSlider>("tb_speed")->value(), 0);
+    QVERIFY(f.Workspace().Action("actionStep")->isEnabled());
+    script += "speed 0\n";
+    wait(2000);
+    for (int i = 0; i < 3; ++i) {
+      const std::int64_t before = f.program.Scheduler().Now();
+      const std::size_t rows = f.Log().size();
+      f.Trigger("actionStep");
+      const std::int64_t took = f.program.Scheduler().Now() - before;
+      QVERIFY2(took > 0 && took < TSimulationTime::MaxStep,
+               qPrintable(QString::number(took) + " " + QString::fromStdString(f.Log().substr(rows))));
+      QVERIFY(f.Log().size() > rows);
+      QVERIFY(f.Workspace().Time().Paused());
+      script += "speed 10\nwait " + std::to_string(took) + "\nspeed 0\n";
+    }
+    wait(1000);
+    f.Trigger("actionPause");  // resumes at 2x
+    QCOMPARE(f.Form().tb_speed->Position(), 10);
+    QCOMPARE(f.Sheet<QSlider>("tb_speed")->value(), 10);
+    script += "speed 10\n";
+    wait(8000);
+    QCOMPARE(f.Log(), SimLog(script, f.program.DecimalSeparator()));
+    QCOMPARE(f.Form().L_Y->FrameIndex(), 2);  // the throw ended in minus
+
+    // Restart: a fresh window model at time 0, the panels bound to it.
+    f.Trigger("actionRestart");
+    QCOMPARE(f.program.Scheduler().Now(), 0);
+    QCOMPARE(f.Sheet<QSlider>("tb_speed")->value(), TSimulationTime::StartPosition);
+    QVERIFY(!f.Panel<QCheckBox>("op_chb_SP")->isChecked());
+    QCOMPARE(f.Workspace().centralWidget(), &f.program.MainWindow());
+    f.Run(1000);
+    QTest::mouseClick(f.Panel<QCheckBox>("op_chb_SP"), Qt::LeftButton);
+    QVERIFY(f.Sheet<QCheckBox>("chb_SP")->isChecked());
+    f.Run(1000);
+    QCOMPARE(f.Log(), SimLog("wait 1000\nset chb_SP on\nwait 1000\n", f.program.DecimalSeparator()));
+  }
+
+  void eventsInWordsAndSavedAsCsv() {
+    Fixture f;
+    f.ShowDock("OperatorDock");
+    f.ShowDock("EventDock");
+    f.Run(1000);
+    QTest::mouseClick(f.Panel<QCheckBox>("op_chb_SP"), Qt::LeftButton);
+    f.Run(200);
+    auto* list = f.Panel<QTreeWidget>("EventList");
+    QVERIFY(list->topLevelItemCount() > 3);
+    bool attracted = false;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* row = list->topLevelItem(i);
+      if (row->text(1) == "SP" && row->text(2) == "armature attracted") {
+        attracted = true;
+        QCOMPARE(row->text(0), QString("0:01.065"));
+      }
+    }
+    QVERIFY(attracted);
+    // The filter keeps one element's rows.
+    auto* filter = f.Panel<QComboBox>("EventFilter");
+    filter->setCurrentIndex(filter->findText("SP_K1"));
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      QCOMPARE(list->topLevelItem(i)->isHidden(), list->topLevelItem(i)->text(1) != "SP_K1");
+    // A click on a relay's row frames it on the sheet.
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      if (list->topLevelItem(i)->text(1) == "SP_K1") {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(i)).center());
+        break;
+      }
+    }
+    QVERIFY(f.Form().SP_K1->Selected());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("events.csv");
+    QVERIFY(f.Panel<TEventPanel>("EventPanel")->SaveCsv(file));
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll().toStdString(), f.Log());
+    QVERIFY(f.Log().starts_with("time_ms,element,property,value\n"));
+    QVERIFY(f.Log().find("\n1000,chb_SP,checked,true\n") != std::string::npos);
+  }
+
+  void inspectorTellsAboutTheElementUnderThePointer() {
+    Fixture f;
+    for (auto* b : {f.Form().chb_SP, f.Form().chb_sp2, f.Form().chb_z, f.Form().chb_z2}) b->SetChecked(true);
+    f.Run(3000);
+    auto* panel = f.Panel<TInspectorPanel>("InspectorPanel");
+    TBoardView& board = f.program.MainWindow().Board();
+    // NPS at its centre, PK's coil, a contact of NPS.
+    const QPoint nps = TMainWindow::ToContent(587 + 24, -94 + 16);
+    QCOMPARE(panel->Inspector().ElementAt(nps), f.Form().NPS);
+    const QString tip = TInspector::Describe(f.Form(), *f.Form().NPS, false);
+    QVERIFY2(tip.contains("NPS") && tip.contains("not fed") && tip.contains("released"), qPrintable(tip));
+    const QString contact = TInspector::Describe(f.Form(), *f.Form().NPS_K3, false);
+    QVERIFY2(contact.contains("Relay") && contact.contains("NPS") && contact.contains("back side closed"),
+             qPrintable(contact));
+    QVERIFY(!panel->Inspector().ElementAt(TMainWindow::ToContent(700, 200)));
+    // A double click opens the inspector on the element, kept live.
+    auto* dock = f.Workspace().findChild<QDockWidget*>("InspectorDock");
+    QVERIFY(!dock->isVisible());
+    const QPoint pk = TMainWindow::ToContent(246 + 23, 493 + 15);
+    QTest::mouseDClick(&board, Qt::LeftButton, {}, pk);
+    QVERIFY(dock->isVisible());
+    QCOMPARE(panel->Selected(), f.Form().PK);
+    QVERIFY2(panel->Text().contains("PK") && panel->Text().contains("fed"), qPrintable(panel->Text()));
+    QVERIFY(!panel->Text().contains("not fed"));
+    f.Form().rg_sk->SetItemIndex(2);
+    f.Run(10000);
+    QCoreApplication::processEvents();
+    QVERIFY2(panel->Text().contains("not fed"), qPrintable(panel->Text()));
+  }
+
+  void viewer3DZoomIsKeptWithinLimits() {
+    Fixture f;
+    TViewer3DPanel panel(f.Workspace());
+    const double start = panel.StartDistance();
+    panel.Zoom(0.001);
+    QCOMPARE(panel.Camera().DistanceToTarget(), start * TViewer3DPanel::MinDistance);
+    for (int i = 0; i < 50; ++i) QTest::keyClick(&panel, Qt::Key_Minus);
+    QVERIFY(qFuzzyCompare(panel.Camera().DistanceToTarget(), start * TViewer3DPanel::MaxDistance));
+    const TVector3 before = panel.Camera().Position();
+    QTest::keyClick(&panel, Qt::Key_Left);
+    QVERIFY(panel.Camera().Position().X != before.X || panel.Camera().Position().Z != before.Z);
+    panel.ResetView();
+    QVERIFY(qFuzzyCompare(panel.Camera().DistanceToTarget(), start));
+    // The sheet's own view is not moved by this one.
+    QCOMPARE(f.program.PointMachine().Scene().GLCamera1().DistanceToTarget(), start);
+  }
+
+  void guideDrawsItsLegendWithTheProgramsSymbols() {
+    const auto pictures = THelpWindow::LegendPictures();
+    auto count = [](const QImage& image, QColor colour) {
+      int n = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+      return n;
+    };
+    auto reddish = [](const QImage& image, int r, int g, int b) {
+      int n = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          n += std::abs(c.red() - r) < 60 && std::abs(c.green() - g) < 60 && std::abs(c.blue() - b) < 60;
+        }
+      return n;
+    };
+    QMap<QString, QImage> byName;
+    for (const auto& [name, image] : pictures) {
+      QVERIFY2(image.width() > 10 && image.height() > 10, qPrintable(name));
+      byName[name] = image;
+    }
+    QVERIFY(count(byName["relay-fed"], QColor(0, 255, 0)) > 20);
+    QCOMPARE(count(byName["relay-not-fed"], QColor(0, 255, 0)), 0);
+    QVERIFY(byName["switch-plus"] != byName["switch-minus"]);
+    QVERIFY(byName["indicator-plus"] != byName["indicator-minus"]);
+    QVERIFY(byName["contact-moving"] != byName["contact-rest"]);
+    QVERIFY(reddish(byName["lamp-green"], 0, 230, 0) > 10);
+    QVERIFY(reddish(byName["lamp-red"], 230, 0, 0) > 10);
+    QVERIFY(reddish(byName["lamp-yellow"], 240, 230, 0) > 10);
+    Fixture f;
+    f.Trigger("actionGuide");
+    auto* text = f.Workspace().findChild<QTextBrowser*>("HelpText");
+    QVERIFY(text && text->isVisible());
+    QVERIFY(text->toPlainText().contains("How to throw the point"));
+    QVERIFY(text->toPlainText().contains("F5"));
+  }
+
+  void russianTranslationIsBuiltIn() {
+    QTranslator ru;
+    QVERIFY(ru.load(":/i18n/app_ru.qm"));
+    QCOMPARE(ru.translate("karvelin::TWorkspace", "&Pause"), QString("&Пауза"));
+    QCOMPARE(ru.translate("karvelin::TLampPanel", "being thrown"), QString("переводится"));
+    QFile ts(KARVELIN_APP_TS);
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    const QByteArray text = ts.readAll();
+    QVERIFY2(!text.contains("type=\"unfinished\""), "every text of the workspace has its Russian");
+  }
+
+  void focusStartsOnAVisibleControl() {
+    Fixture f;
+    QWidget* focus = f.Workspace().focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), QString("chb_SP"));
+    QVERIFY(focus->isVisible());
+    QVERIFY(f.Workspace().testAttribute(Qt::WA_KeyboardFocusChange));
+  }
+};
+
+QTEST_MAIN(WorkspaceTest)
+#include "WorkspaceTest.moc"
