@@ -1,5 +1,6 @@
 #include "TInspector.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -19,6 +20,11 @@ QString Name(const TComponent& c) { return QString::fromStdString(c.Name()).toHt
 
 QString Line(const QString& label, const QString& value) {
   return QStringLiteral("<tr><td style='padding-right:8px'>%1</td><td><b>%2</b></td></tr>").arg(label, value);
+}
+
+// A text of the circuit's table, in the program's language.
+QString CircuitText(const char* source) {
+  return source ? QCoreApplication::translate("Circuit", source) : QString();
 }
 
 bool IsIndicator(const TForm1& form, const TComponent& c) {
@@ -75,9 +81,32 @@ bool TInspector::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString TInspector::Describe(const TForm1& form, const TComponent& element, bool full) {
-  QString html = QStringLiteral("<p style='white-space:pre'><b style='font-size:large'>%1</b></p><table>").arg(Name(element));
+  const TCircuit& circuit = form.Circuit();
+  QString html = QStringLiteral("<p><b style='font-size:large'>%1</b>").arg(Name(element));
+  // The role: the element's own row, or for a contact its relay's.
+  const auto* asContact = dynamic_cast<const TKont*>(&element);
+  const std::string& owner = asContact && asContact->First() ? asContact->First()->Name() : element.Name();
+  if (const int row = circuit.RowIndex(owner); row >= 0)
+    html += QStringLiteral("<br>") + CircuitText(circuit.Rows()[std::size_t(row)].Role).toHtmlEscaped();
+  html += QStringLiteral("</p><table>");
+  // Its feed: fed or not, and why.
+  const int feed = circuit.FeedIndex(element.Name());
+  if (feed >= 0) {
+    const bool fed = circuit.Fed(feed);
+    html += Line(tr("Feed"), fed ? tr("fed") : tr("not fed"));
+    const std::vector<int> terms = circuit.FeedTerms(feed);
+    if (!fed) {
+      for (int t : terms) {
+        if (circuit.TermClosed(t)) continue;
+        html += Line(tr("Why"), tr("open: %1 — %2")
+                                    .arg(QString::fromStdString(circuit.TermKey(t)).toHtmlEscaped(),
+                                         CircuitText(circuit.TermMeaning(t, false)).toHtmlEscaped()));
+        break;
+      }
+    }
+  }
   if (const auto* relay = dynamic_cast<const TRel*>(&element)) {
-    html += Line(tr("Coil"), relay->Bsost() ? tr("fed") : tr("not fed"));
+    html += Line(tr("Coil"), relay->Bsost() ? tr("energised") : tr("not energised"));
     QString armature;
     if (relay->NeutralAngle() == 0)
       armature = tr("attracted");
@@ -126,6 +155,19 @@ QString TInspector::Describe(const TForm1& form, const TComponent& element, bool
       html += Line(tr("Picture"), QString::number(image->ImageIndex()));
   }
   html += QStringLiteral("</table>");
+  if (full && feed >= 0) {
+    // The terms of its circuit, each closed or open, with what that means.
+    html += QStringLiteral("<p><b>%1</b></p><table>").arg(tr("Terms of its circuit"));
+    for (int t : circuit.FeedTerms(feed)) {
+      const bool closed = circuit.TermClosed(t);
+      const QString state = circuit.TermMoving(t) ? tr("moving") : closed ? tr("closed") : tr("open");
+      html += QStringLiteral("<tr><td style='color:%1;padding-right:6px'>%2</td><td>%3</td><td>%4</td></tr>")
+                  .arg(closed ? QStringLiteral("#008000") : QStringLiteral("#b00000"), state,
+                       QString::fromStdString(circuit.TermKey(t)).toHtmlEscaped(),
+                       CircuitText(circuit.TermMeaning(t, closed)).toHtmlEscaped());
+    }
+    html += QStringLiteral("</table>");
+  }
   return html;
 }
 

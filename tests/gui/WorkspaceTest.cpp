@@ -318,7 +318,10 @@ class WorkspaceTest : public QObject {
     const QPoint nps = TMainWindow::ToContent(587 + 24, -94 + 16);
     QCOMPARE(panel->Inspector().ElementAt(nps), f.Form().NPS);
     const QString tip = TInspector::Describe(f.Form(), *f.Form().NPS, false);
-    QVERIFY2(tip.contains("NPS") && tip.contains("not fed") && tip.contains("released"), qPrintable(tip));
+    // Its role, not fed and why (the first open term of its circuit), its armature.
+    QVERIFY2(tip.contains("NPS") && tip.contains("<b>not fed</b>") && tip.contains("Why") &&
+                 tip.contains("released") && !tip.contains("Terms of its circuit"),
+             qPrintable(tip));
     const QString contact = TInspector::Describe(f.Form(), *f.Form().NPS_K3, false);
     QVERIFY2(contact.contains("Relay") && contact.contains("NPS") && contact.contains("back side closed"),
              qPrintable(contact));
@@ -330,12 +333,16 @@ class WorkspaceTest : public QObject {
     QTest::mouseDClick(&board, Qt::LeftButton, {}, pk);
     QVERIFY(dock->isVisible());
     QCOMPARE(panel->Selected(), f.Form().PK);
-    QVERIFY2(panel->Text().contains("PK") && panel->Text().contains("fed"), qPrintable(panel->Text()));
-    QVERIFY(!panel->Text().contains("not fed"));
+    // In full: fed, and every term of its circuit marked.
+    const QString fed = TInspector::Describe(f.Form(), *f.Form().PK, true);
+    QVERIFY2(fed.contains("<b>fed</b>") && !fed.contains("Why") && fed.contains("Terms of its circuit") &&
+                 fed.contains(">closed<"),
+             qPrintable(fed));
+    QVERIFY2(panel->Text().contains("PK") && panel->Text().contains("Terms of its circuit"), qPrintable(panel->Text()));
     f.Form().rg_sk->SetItemIndex(2);
     f.Run(10000);
     QCoreApplication::processEvents();
-    QVERIFY2(panel->Text().contains("not fed"), qPrintable(panel->Text()));
+    QVERIFY2(panel->Text().contains("Why") && panel->Text().contains("open"), qPrintable(panel->Text()));
   }
 
   void viewer3DZoomIsKeptWithinLimits() {

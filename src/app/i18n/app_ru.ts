@@ -369,6 +369,42 @@
         <source>Picture</source>
         <translation>Картинка</translation>
     </message>
+    <message>
+        <source>Feed</source>
+        <translation>Питание</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Почему</translation>
+    </message>
+    <message>
+        <source>open: %1 — %2</source>
+        <translation>разомкнуто: %1 — %2</translation>
+    </message>
+    <message>
+        <source>energised</source>
+        <translation>под током</translation>
+    </message>
+    <message>
+        <source>not energised</source>
+        <translation>без тока</translation>
+    </message>
+    <message>
+        <source>Terms of its circuit</source>
+        <translation>Звенья его цепи</translation>
+    </message>
+    <message>
+        <source>moving</source>
+        <translation>переключается</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>замкнуто</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>разомкнуто</translation>
+    </message>
 </context>
 <context>
     <name>karvelin::TInspectorPanel</name>
