@@ -8,6 +8,7 @@
 #include "Kont.h"
 #include "ReleSE.h"
 #include "TBoardView.h"
+#include "TCircuitExplainer.h"
 #include "TGifAnimator.h"
 #include "TImage.h"
 #include "Unit1.h"
@@ -26,6 +27,7 @@ QString Line(const QString& label, const QString& value) {
 QString CircuitText(const char* source) {
   return source ? QCoreApplication::translate("Circuit", source) : QString();
 }
+std::string Translated(const char* source) { return CircuitText(source).toStdString(); }
 
 bool IsIndicator(const TForm1& form, const TComponent& c) {
   for (const TImage* i : form.Indicators())
@@ -94,16 +96,8 @@ QString TInspector::Describe(const TForm1& form, const TComponent& element, bool
   if (feed >= 0) {
     const bool fed = circuit.Fed(feed);
     html += Line(tr("Feed"), fed ? tr("fed") : tr("not fed"));
-    const std::vector<int> terms = circuit.FeedTerms(feed);
-    if (!fed) {
-      for (int t : terms) {
-        if (circuit.TermClosed(t)) continue;
-        html += Line(tr("Why"), tr("open: %1 — %2")
-                                    .arg(QString::fromStdString(circuit.TermKey(t)).toHtmlEscaped(),
-                                         CircuitText(circuit.TermMeaning(t, false)).toHtmlEscaped()));
-        break;
-      }
-    }
+    const TCircuitExplainer words(circuit, Translated);
+    html += Line(tr("Why"), QString::fromStdString(words.Explain(feed).Why).toHtmlEscaped());
   }
   if (const auto* relay = dynamic_cast<const TRel*>(&element)) {
     html += Line(tr("Coil"), relay->Bsost() ? tr("energised") : tr("not energised"));

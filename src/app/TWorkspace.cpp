@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "TChangeNotifier.h"
+#include "TCircuitExplainer.h"
 #include "TEventPanel.h"
 #include "THelpWindow.h"
 #include "TInspectorPanel.h"
@@ -280,6 +281,10 @@ void TWorkspace::ShowAbout() {
 }
 
 void TWorkspace::UpdateStatus() {
+  const TCircuitExplainer words(FProgram.Form1().Circuit(), [](const char* source) {
+    return QCoreApplication::translate("Circuit", source).toStdString();
+  });
+  FStatusText->setText(QString::fromStdString(words.Status()));
   FClockText->setText(TEventPanel::TimeText(FProgram.Scheduler().Now()));
 }
 

@@ -134,6 +134,13 @@ class WorkspaceTest : public QObject {
     QCOMPARE(f.program.MainWindow().mapTo(&f.Workspace(), QPoint()).x(), 0);
     QCOMPARE(f.Workspace().pos(), QPoint(TMainWindow::FrameLeft, TMainWindow::FrameTop));
     QVERIFY(f.Workspace().statusBar()->isVisible());
+    // The circuit's sentence from the start.
+    auto* status = f.Workspace().findChild<QLabel*>("StatusText");
+    QVERIFY(!status->text().isEmpty());
+    // A throw with the sections occupied: the sentence says it is refused.
+    f.Form().rg_sk->SetItemIndex(2);
+    f.Run(500);
+    QVERIFY2(status->text().contains("refused"), qPrintable(status->text()));
   }
 
   void placementInsideTheScreen_data() {
@@ -335,7 +342,7 @@ class WorkspaceTest : public QObject {
     QCOMPARE(panel->Selected(), f.Form().PK);
     // In full: fed, and every term of its circuit marked.
     const QString fed = TInspector::Describe(f.Form(), *f.Form().PK, true);
-    QVERIFY2(fed.contains("<b>fed</b>") && !fed.contains("Why") && fed.contains("Terms of its circuit") &&
+    QVERIFY2(fed.contains("<b>fed</b>") && fed.contains("Why") && fed.contains("Terms of its circuit") &&
                  fed.contains(">closed<"),
              qPrintable(fed));
     QVERIFY2(panel->Text().contains("PK") && panel->Text().contains("Terms of its circuit"), qPrintable(panel->Text()));
