@@ -380,7 +380,7 @@ void TForm1::NPSStopAnim(TComponent*) {
 
 void TForm1::TrackBoxClick(TCheckBox* box, TRel* relay) {
   relay->SetNeutralSpeed(10.0);
-  relay->SetBsost(box->Checked());
+  FCircuit->CommandCoil(relay, box->Checked());
 }
 
 void TForm1::chb_SPClick(TComponent*) { TrackBoxClick(chb_SP, SP); }
@@ -430,7 +430,7 @@ void TForm1::chb_PU1Click(TComponent* sender) {
   auto* box = dynamic_cast<TCheckBox*>(sender);
   if (!box) return;
   // The box's caption names the relay it commands.
-  if (auto* relay = FindComponentAs<TRel>(box->Caption())) relay->SetBsost(box->Checked());
+  if (auto* relay = FindComponentAs<TRel>(box->Caption())) FCircuit->CommandCoil(relay, box->Checked());
   Check();
 }
 
@@ -550,6 +550,7 @@ void TForm1::SetIndicators(std::initializer_list<TImage*> images, int index) {
 }
 
 void TForm1::DvigatelAnimStepPolar(TComponent*) {
+  FCircuit->MotorStepped(Dvigatel);
   const int image = FirstMachineImage(Dvigatel_PK1->Degrees());
   if (Dvigatel->Polar() == 0)
     SetIndicators({DV_4, DV_5, DV_6}, image);
@@ -568,6 +569,7 @@ void TForm1::DvigatelStopAnim(TComponent*) {
 }
 
 void TForm1::Dvig2AnimStepPolar(TComponent*) {
+  FCircuit->MotorStepped(Dvig2);
   const int image = SecondMachineImage(Dvig2_PK1->Degrees());
   if (Dvig2->Polar() != 0)
     SetIndicators({dv2_4, DV2_5, DV2_6}, image);

@@ -191,7 +191,7 @@ void PrintTo(const TBadScript& c, std::ostream* os) { *os << c.Name; }
 const TBadScript kBadScripts[] = {
     {"UnknownCommand", "wait 10\n\nthrow NPS\n",
      "3: unknown command 'throw' (commands: wait, set, select, speed, click, snapshot, state, name, explain, "
-     "status)"},
+     "status, fault, repair)"},
     {"UnknownElement", "# comment\nset chb_XY on\n", "2: unknown element 'chb_XY'"},
     {"NameInOtherCase", "set chb_pu2 on\n", "1: unknown element 'chb_pu2' (did you mean 'CHb_PU2'?)"},
     {"WrongKindForSet", "set NPS on\n", "1: 'NPS' is a relay, not a check box"},
@@ -201,6 +201,14 @@ const TBadScript kBadScripts[] = {
     {"OnOrOff", "set chb_SP yes\n", "1: expected on or off, got 'yes'"},
     {"ExplainAContact", "wait 10\nexplain SP_K1\n", "2: 'SP_K1' is a contact, not a relay, motor or lamp"},
     {"ExplainABox", "explain chb_SP\n", "1: 'chb_SP' is a check box, not a relay, motor or lamp"},
+    {"FaultOfAnotherKind", "fault NPS obstructed\n", "1: 'obstructed' is not a fault of 'NPS' (coil-open, stuck)"},
+    {"FaultUnknownKind", "fault SP_K1 rusty\n",
+     "1: 'rusty' is not a fault of 'SP_K1' (front-open, back-open, front-welded, back-welded)"},
+    {"FaultOnABox", "wait 1\nfault chb_SP stuck\n",
+     "2: 'chb_SP' cannot have a fault (faults are set on contacts, relays, motors, lamps and the line wires L1, L2)"},
+    {"FaultOnNothing", "fault L3 broken\n", "1: unknown element 'L3'"},
+    {"RepairNothing", "repair chb_VK\n",
+     "1: 'chb_VK' cannot have a fault (faults are set on contacts, relays, motors, lamps and the line wires L1, L2)"},
     {"ExplainNothing", "explain\n", "1: missing argument, usage: explain NAME"},
     {"ItemOutOfRange", "select rg_sk 3\n", "1: item of rg_sk 3 out of range (0..2)"},
     {"ItemNotANumber", "select RG_U one\n", "1: item of RG_U must be a whole number 0..4, got 'one'"},

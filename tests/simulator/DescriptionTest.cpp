@@ -117,6 +117,8 @@ TEST(Description, IsWhatEveryScenarioScriptReads) {
     TScenarioRunner runner(THeadlessResources::Blank(), {});
     TScenarioScript script;
     if (!script.Parse(text.str(), runner.Catalog())) continue;  // the scripts meant to be refused
+    // The logic written out here is the circuit's without faults.
+    if (text.str().find("fault ") != std::string::npos) continue;
     TWatch watch(runner.Form());
     watch.Where = e.path().filename().string();
     runner.Form().Circuit().SetProbe(&watch);

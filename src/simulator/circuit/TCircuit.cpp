@@ -1,5 +1,6 @@
 #include "TCircuit.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Kont.h"
@@ -161,6 +162,9 @@ TCircuit::TCircuit(const TFind& find) {
         AddTerm({.Read = TRead::Enabled, .Timer = Find<TTimer>(find, row.Element), .Row = ri, .Key = row.Element,
                  .Element = row.Element});
         break;
+      case K::LineWire:
+        AddTerm({.Read = TRead::Wire, .Row = ri, .Key = row.Element, .Element = row.Element});
+        break;
       case K::Lamp:
         FRows[r].Lamp = Find<TGifAnimator>(find, row.Element);
         break;
@@ -217,6 +221,9 @@ TCircuit::TCircuit(const TFind& find) {
     FRows[std::size_t(r)].Command = rows[std::size_t(r)].Command;
     FRows[std::size_t(r)].Frame = rows[std::size_t(r)].Frame;
   }
+  FForce.assign(FTerms.size(), 0);
+  FRowFault.assign(rows.size(), TFaultKind::None);
+  FFar.assign(rows.size(), 0);
   FMinusCommand = RowIndex("MinusCommand");
   FPlusCommand = RowIndex("PlusCommand");
   if (FMinusCommand < 0 || FPlusCommand < 0) Bad("the commands' conditions are missing");
@@ -264,6 +271,7 @@ inline bool TCircuit::ReadNow(TRead read, const void* what, const TRel* other) {
     case TRead::RunningWith: return static_cast<const TRel*>(what)->Bsost() && other->Bsost();
     case TRead::Checked: return static_cast<const TCheckBox*>(what)->Checked();
     case TRead::Enabled: return static_cast<const TTimer*>(what)->Enabled();
+    case TRead::Wire: return true;
     case TRead::Condition: break;
   }
   return false;
@@ -281,6 +289,7 @@ const void* What(const auto& t) {
 }  // namespace
 
 bool TCircuit::TermClosed(int term) const {
+  if (FAnyFault && FForce[std::size_t(term)]) return FForce[std::size_t(term)] == 2;
   const TTerm& t = FTerms[std::size_t(term)];
   return ReadNow(t.Read, What(t), t.Other);
 }
@@ -336,6 +345,21 @@ bool TCircuit::Read(int term) const {
   return TermClosed(term);
 }
 
+// A coil command as a faulty relay takes it: an open coil is never fed, a
+// stuck relay takes no command at all.
+void TCircuit::Coil(std::size_t row, TRel* relay, bool up) {
+  if (FAnyFault) {
+    if (FRowFault[row] == TFaultKind::Stuck) return;
+    if (FRowFault[row] == TFaultKind::CoilOpen) up = false;
+  }
+  relay->SetBsost(up);
+}
+
+void TCircuit::Polarity(std::size_t row, TRel* relay, bool minus) {
+  if (FAnyFault && (FRowFault[row] == TFaultKind::Stuck || FRowFault[row] == TFaultKind::CoilOpen)) return;
+  relay->SetPolar(minus ? 1 : 0);
+}
+
 bool TCircuit::Eval(std::uint32_t node) const {
   const TCircuitNode& n = FNodes[node];
   switch (n.Kind) {
@@ -389,6 +413,8 @@ bool TCircuit::Conducts(std::int32_t at) const {
     } else {
       if (FProbe) FProbe->TermRead(s.Term);
       closed = ReadNow(s.Read, s.What, s.Other);
+      if (FAnyFault && FForce[s.Term]) [[unlikely]]
+        closed = FForce[s.Term] == 2;
     }
     at = closed ? s.OnTrue : s.OnFalse;
   }
@@ -396,36 +422,37 @@ bool TCircuit::Conducts(std::int32_t at) const {
 }
 
 void TCircuit::Run(int row) {
-  const TRowBinding& b = FRows[std::size_t(row)];
+  const std::size_t r = std::size_t(row);
+  const TRowBinding& b = FRows[r];
   const bool fed = Conducts(b.Entry);
   if (FProbe) FProbe->RowEvaluated(row, fed);
   switch (b.Command) {
     case C::None:
       break;
     case C::Condition:
-      FCondition[std::size_t(row)] = fed;
+      FCondition[r] = fed;
       break;
     case C::Coil:
-      b.Relay->SetBsost(fed);
+      Coil(r, b.Relay, fed);
       break;
     case C::PolarByCommand:
       // With both commands, plus wins: its polarity is set last.
       if (fed) {
-        if (FCondition[std::size_t(FMinusCommand)]) b.Relay->SetPolar(1);
-        if (FCondition[std::size_t(FPlusCommand)]) b.Relay->SetPolar(0);
-        b.Relay->SetBsost(true);
+        if (FCondition[std::size_t(FMinusCommand)]) Polarity(r, b.Relay, true);
+        if (FCondition[std::size_t(FPlusCommand)]) Polarity(r, b.Relay, false);
+        Coil(r, b.Relay, true);
       } else {
-        b.Relay->SetBsost(false);
+        Coil(r, b.Relay, false);
       }
       break;
     case C::FollowPolarity:
       // Commanded up first, the relay starts its swing inside SetPolar.
       if (fed) {
-        b.Relay->SetBsost(true);
-        b.Relay->SetPolar(Read(b.SourceMinus) ? 1 : 0);
-        b.Relay->SetBsost(true);
+        Coil(r, b.Relay, true);
+        Polarity(r, b.Relay, Read(b.SourceMinus));
+        Coil(r, b.Relay, true);
       } else {
-        b.Relay->SetBsost(false);
+        Coil(r, b.Relay, false);
       }
       break;
     case C::StartMotors:
@@ -435,14 +462,23 @@ void TCircuit::Run(int row) {
         b.Partner->SetBsost(true);
         b.Relay->SetPolar(Read(b.SourceMinus) ? 1 : 0);
         b.Partner->SetPolar(Read(b.SourceMinus) ? 1 : 0);
+        if (FAnyFault) {
+          // A motor stopped by an obstruction runs back when sent back.
+          for (TRel* m : {b.Relay, b.Partner}) {
+            const std::size_t mr = std::size_t(RowIndex(m->Name()));
+            if (FRowFault[mr] == TFaultKind::Obstructed && m->Polar() != FFar[mr] && m->PolarTimer() &&
+                !m->PolarTimer()->Enabled() && m->PolarAngle() != PolarTravel && m->PolarAngle() != -PolarTravel)
+              m->PolarTimer()->SetEnabled(true);
+          }
+        }
       }
       break;
     case C::CoilAndPolarity:
-      b.Relay->SetBsost(fed);
-      b.Relay->SetPolar(Read(b.SourceMinus) ? 1 : 0);
+      Coil(r, b.Relay, fed);
+      Polarity(r, b.Relay, Read(b.SourceMinus));
       break;
     case C::Lamp:
-      b.Lamp->SetFrameIndex(fed ? b.Frame : 0);
+      b.Lamp->SetFrameIndex(fed && !(FAnyFault && FRowFault[r] == TFaultKind::BurntOut) ? b.Frame : 0);
       break;
     case C::Enable:
       b.Timer->SetEnabled(fed);
@@ -452,6 +488,153 @@ void TCircuit::Run(int row) {
 
 void TCircuit::Pass() {
   for (int row : FPassRows) Run(row);
+}
+
+// ---- faults -------------------------------------------------------------------
+
+namespace {
+
+struct TFaultNameRow {
+  TFaultKind Kind;
+  const char* Name;
+};
+constexpr TFaultNameRow kFaultNames[] = {
+    {TFaultKind::None, "none"},           {TFaultKind::FrontOpen, "front-open"},
+    {TFaultKind::BackOpen, "back-open"},  {TFaultKind::FrontWelded, "front-welded"},
+    {TFaultKind::BackWelded, "back-welded"}, {TFaultKind::CoilOpen, "coil-open"},
+    {TFaultKind::Stuck, "stuck"},         {TFaultKind::Obstructed, "obstructed"},
+    {TFaultKind::Broken, "broken"},       {TFaultKind::BurntOut, "burnt-out"},
+};
+
+}  // namespace
+
+const char* TCircuit::FaultName(TFaultKind kind) {
+  for (const TFaultNameRow& r : kFaultNames)
+    if (r.Kind == kind) return r.Name;
+  return "none";
+}
+
+TFaultKind TCircuit::FaultByName(std::string_view name, bool& known) {
+  for (const TFaultNameRow& r : kFaultNames)
+    if (name == r.Name) {
+      known = true;
+      return r.Kind;
+    }
+  known = false;
+  return TFaultKind::None;
+}
+
+std::vector<TFaultKind> TCircuit::FaultKinds(std::string_view element) const {
+  using F = TFaultKind;
+  const int front = TermIndex(std::string(element) + " front");
+  if (front >= 0 && FTerms[std::size_t(front)].Contact) return {F::FrontOpen, F::BackOpen, F::FrontWelded, F::BackWelded};
+  const int row = RowIndex(element);
+  if (row < 0) return {};
+  switch (Rows()[std::size_t(row)].Kind) {
+    case K::Relay:
+    case K::PolarRelay: return {F::CoilOpen, F::Stuck};
+    case K::Motor: return {F::Obstructed};
+    case K::LineWire: return {F::Broken};
+    case K::Lamp: return {F::BurntOut};
+    default: return {};
+  }
+}
+
+std::vector<std::string> TCircuit::FaultableElements() const {
+  std::vector<std::string> out;
+  for (const TTerm& t : FTerms)
+    if (t.Contact && t.Read == TRead::Front) out.push_back(t.Element);
+  for (const TCircuitRow& r : Rows())
+    if (!FaultKinds(r.Element).empty()) out.push_back(r.Element);
+  return out;
+}
+
+TFaultKind TCircuit::Fault(std::string_view element) const {
+  for (const auto& [e, k] : FFaults)
+    if (e == element) return k;
+  return TFaultKind::None;
+}
+
+bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
+  const std::vector<TFaultKind> kinds = FaultKinds(element);
+  if (kinds.empty()) return false;
+  if (kind != TFaultKind::None && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) return false;
+  const TFaultKind was = Fault(element);
+  std::erase_if(FFaults, [&](const auto& f) { return f.first == element; });
+  if (kind != TFaultKind::None) FFaults.emplace_back(std::string(element), kind);
+  ApplyFaults();
+
+  const int row = RowIndex(element);
+  if (row < 0) return true;
+  const std::size_t r = std::size_t(row);
+  const TCircuitRow& desc = Rows()[r];
+  TRel* relay = FRows[r].Relay;
+  if (kind == TFaultKind::CoilOpen) relay->SetBsost(false);  // it drops at once
+  if (kind == TFaultKind::BurntOut) FRows[r].Lamp->SetFrameIndex(0);
+  if ((was == TFaultKind::CoilOpen || was == TFaultKind::Stuck) && desc.Command == C::None)
+    relay->SetBsost(NetworkClosed(RowNetwork(row)));  // an operator's relay takes its box again
+  if (kind == TFaultKind::Obstructed) {
+    // Swinging, it stops where it is, short of its end; at rest, the side it
+    // is not on is out of reach.
+    const bool swinging = relay->PolarTimer() && relay->PolarTimer()->Enabled();
+    FFar[r] = swinging ? relay->Polar() : std::uint8_t(1 - relay->Polar());
+    if (swinging) relay->PolarTimer()->SetEnabled(false);
+  }
+  if (was == TFaultKind::Obstructed && relay->Bsost() && relay->PolarTimer() && !relay->PolarTimer()->Enabled() &&
+      relay->PolarAngle() != PolarTravel && relay->PolarAngle() != -PolarTravel)
+    relay->PolarTimer()->SetEnabled(true);  // cleared, the point runs on
+  return true;
+}
+
+void TCircuit::RepairAll() {
+  while (!FFaults.empty()) {
+    const std::string e = FFaults.back().first;
+    SetFault(e, TFaultKind::None);
+  }
+}
+
+void TCircuit::ApplyFaults() {
+  std::fill(FForce.begin(), FForce.end(), 0);
+  std::fill(FRowFault.begin(), FRowFault.end(), TFaultKind::None);
+  for (const auto& [element, kind] : FFaults) {
+    const int front = TermIndex(element + " front"), back = TermIndex(element + " back");
+    switch (kind) {
+      case TFaultKind::FrontOpen: FForce[std::size_t(front)] = 1; break;
+      case TFaultKind::BackOpen: FForce[std::size_t(back)] = 1; break;
+      case TFaultKind::FrontWelded:
+        FForce[std::size_t(front)] = 2;
+        FForce[std::size_t(back)] = 1;
+        break;
+      case TFaultKind::BackWelded:
+        FForce[std::size_t(back)] = 2;
+        FForce[std::size_t(front)] = 1;
+        break;
+      case TFaultKind::Broken: FForce[std::size_t(TermIndex(element))] = 1; break;
+      default: FRowFault[std::size_t(RowIndex(element))] = kind; break;
+    }
+  }
+  FAnyFault = !FFaults.empty();
+}
+
+void TCircuit::CommandCoil(TRel* relay, bool up) {
+  const int row = RowIndex(relay->Name());
+  if (row < 0) {
+    relay->SetBsost(up);
+    return;
+  }
+  Coil(std::size_t(row), relay, up);
+}
+
+void TCircuit::MotorStepped(TRel* motor) {
+  if (!FAnyFault) return;
+  const int row = RowIndex(motor->Name());
+  if (row < 0 || FRowFault[std::size_t(row)] != TFaultKind::Obstructed) return;
+  const std::uint8_t far = FFar[std::size_t(row)];
+  // Half-way towards the side out of reach, the point meets the obstruction;
+  // the motor runs on (its friction clutch slips).
+  if (motor->Sost() == 1 && motor->Polar() == far && (far == 1 ? motor->PolarAngle() >= 0 : motor->PolarAngle() <= 0) &&
+      motor->PolarTimer())
+    motor->PolarTimer()->SetEnabled(false);
 }
 
 }  // namespace karvelin

@@ -28,6 +28,7 @@
 // allocates nothing.
 #pragma once
 #include <functional>
+#include <utility>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,22 @@ class TGifAnimator;
 class TKont;
 class TRel;
 class TTimer;
+
+// Faults an instructor can set. Each acts on the circuit's conditions (a
+// term that reads otherwise than its element shows) or on an element's
+// motion; a faulty element looks like a healthy one.
+enum class TFaultKind : std::uint8_t {
+  None,
+  FrontOpen,    // a contact: the front side never conducts
+  BackOpen,     // a contact: the back side never conducts
+  FrontWelded,  // a contact: the front side always conducts, the back never
+  BackWelded,   // a contact: the back side always conducts, the front never
+  CoilOpen,     // a relay other than the motors: never fed, it drops
+  Stuck,        // a relay other than the motors: its armatures stay, whatever the coil gets
+  Obstructed,   // a motor: the point stops half-way towards the other side
+  Broken,       // a line wire L1, L2: no motor starts, ОК is not fed
+  BurntOut,     // a lamp: never lights
+};
 
 class TCircuit {
  public:
@@ -101,12 +118,39 @@ class TCircuit {
   // Whether a network (or a part of it, from one node on) conducts now.
   bool NetworkClosed(std::span<const TCircuitNode> network) const;
 
+  // ---- faults ----
+  // Names as scripts write them: "front-open", ..., "burnt-out"; "none".
+  static const char* FaultName(TFaultKind kind);
+  static TFaultKind FaultByName(std::string_view name, bool& known);
+  // The faults this element can have (empty: none, or no such element):
+  // contacts front-open, back-open, front-welded, back-welded; relays other
+  // than the motors coil-open, stuck; Dvigatel, Dvig2 obstructed; L1, L2
+  // broken; L_G, L_Y, L_R burnt-out.
+  std::vector<TFaultKind> FaultKinds(std::string_view element) const;
+  // Every element that can have a fault: the contacts, then the table's rows.
+  std::vector<std::string> FaultableElements() const;
+  // Sets a fault (replacing the element's fault, if any); false, changing
+  // nothing, when the kind is not one of FaultKinds(element). TFaultKind::None repairs.
+  bool SetFault(std::string_view element, TFaultKind kind);
+  void Repair(std::string_view element) { SetFault(element, TFaultKind::None); }
+  void RepairAll();
+  TFaultKind Fault(std::string_view element) const;
+  // The faults set, in the order they were set: element and kind.
+  const std::vector<std::pair<std::string, TFaultKind>>& Faults() const { return FFaults; }
+
+  // The operator's controls command their relays (the track, locking and
+  // control relays) through here, so that their faults hold.
+  void CommandCoil(TRel* relay, bool up);
+  // Told by the window at every step of a motor's swing (an obstruction
+  // stops it half-way).
+  void MotorStepped(TRel* motor);
+
   // For the tests: sees every term the pass reads and every row it evaluates.
   void SetProbe(TCircuitProbe* probe) { FProbe = probe; }
 
  private:
   enum class TRead : std::uint8_t {
-    Front, Back, Minus, Plus, Running, Stopped, RunningWith, Checked, Enabled,
+    Front, Back, Minus, Plus, Running, Stopped, RunningWith, Checked, Enabled, Wire,
     Condition,  // a step only: a condition formed this pass
   };
   struct TTerm {
@@ -153,6 +197,9 @@ class TCircuit {
   [[gnu::always_inline]] static bool ReadNow(TRead read, const void* what, const TRel* other);
   bool Read(int term) const;
   void Run(int row);
+  void Coil(std::size_t row, TRel* relay, bool up);
+  void Polarity(std::size_t row, TRel* relay, bool minus);
+  void ApplyFaults();
 
   std::vector<TTerm> FTerms;
   std::vector<TCircuitNode> FNodes;
@@ -162,6 +209,11 @@ class TCircuit {
   std::vector<int> FPassRows;         // the rows the pass runs, in order
   std::vector<std::uint8_t> FCondition;  // per row: a condition as formed this pass
   int FMinusCommand = -1, FPlusCommand = -1;
+  std::vector<std::pair<std::string, TFaultKind>> FFaults;
+  std::vector<std::uint8_t> FForce;     // per term: 0 as it reads, 1 open, 2 closed
+  std::vector<TFaultKind> FRowFault;    // per row
+  std::vector<std::uint8_t> FFar;       // per motor row: the side it cannot reach
+  bool FAnyFault = false;
   TCircuitProbe* FProbe = nullptr;
 };
 

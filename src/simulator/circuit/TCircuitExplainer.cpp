@@ -93,7 +93,16 @@ TCircuitExplainer::TAnswer TCircuitExplainer::Explain(int feed) const {
     Conducting(network.data(), why);
   else
     Open(network.data(), why);
-  if (fed && !closed) {
+  const bool faulty = FCircuit.Fault(FCircuit.FeedElement(feed)) != TFaultKind::None &&
+                      FCircuit.FeedKind(feed) != TCircuitKind::Motor;
+  if (faulty && fed != closed) {
+    // What the trainee sees of a relay that does not follow its circuit.
+    why = closed ? Arg(Tr(FCircuit.FeedKind(feed) == TCircuitKind::Lamp
+                              ? QT_TRANSLATE_NOOP("Circuit", "its circuit is closed, yet the lamp is dark: %1")
+                              : QT_TRANSLATE_NOOP("Circuit", "its circuit is closed, yet it stays down: %1")),
+                   {why})
+                 : Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "its circuit is open, yet it stays up: %1")), {why});
+  } else if (fed && !closed) {
     why = FCircuit.FeedKind(feed) == TCircuitKind::Motor
               ? Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "running on to the end of its swing, its start circuit open now: %1")), {why})
               : Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "its circuit has opened, it drops at the next pass: %1")), {why});
@@ -101,6 +110,12 @@ TCircuitExplainer::TAnswer TCircuitExplainer::Explain(int feed) const {
     why = Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "its circuit has closed, it is fed at the next pass: %1")), {why});
   }
   return {fed, why};
+}
+
+bool TCircuitExplainer::Moving(std::initializer_list<const char*> keys) const {
+  for (const char* k : keys)
+    if (FCircuit.TermMoving(FCircuit.TermIndex(k))) return true;
+  return false;
 }
 
 bool TCircuitExplainer::Closed(const char* key) const { return FCircuit.TermClosed(FCircuit.TermIndex(key)); }
@@ -134,16 +149,19 @@ std::string TCircuitExplainer::Status() const {
         return underWay(toMinus, toMinus ? QT_TRANSLATE_NOOP("Circuit", "ППС turning to minus")
                                          : QT_TRANSLATE_NOOP("Circuit", "ППС turning to plus"));
     }
-    if (fed("R")) {
-      const bool toMinus = Closed("R minus");
-      return underWay(toMinus, toMinus ? QT_TRANSLATE_NOOP("Circuit", "Р turning to minus, the motors start")
-                                       : QT_TRANSLATE_NOOP("Circuit", "Р turning to plus, the motors start"));
-    }
-    if (fed("PPS")) return underWay(Closed("PPS minus"), QT_TRANSLATE_NOOP("Circuit", "Р picking up"));
-    return Arg(Tr(QT_TRANSLATE_NOOP("Circuit",
-                                    "No control: the throw was withdrawn mid-way; НПС drops when the hold of 500МК "
-                                    "runs out and the point stays in %1.")),
-               {Direction(inMinus)});
+    if (!fed("PPS") && !fed("R"))
+      return Arg(Tr(QT_TRANSLATE_NOOP("Circuit",
+                                      "No control: the throw was withdrawn mid-way; НПС drops when the hold of 500МК "
+                                      "runs out and the point stays in %1.")),
+                 {Direction(inMinus)});
+    const bool toMinus = fed("R") ? Closed("R minus") : Closed("PPS minus");
+    if (fed("R") && c.TermMoving(c.TermIndex("R_PK1 front")))
+      return underWay(toMinus, toMinus ? QT_TRANSLATE_NOOP("Circuit", "Р turning to minus")
+                                       : QT_TRANSLATE_NOOP("Circuit", "Р turning to plus"));
+    if (!fed("R")) return underWay(toMinus, QT_TRANSLATE_NOOP("Circuit", "Р picking up"));
+    if (c.NetworkClosed(c.FeedNetwork(c.FeedIndex("Dvigatel"))))
+      return underWay(toMinus, QT_TRANSLATE_NOOP("Circuit", "the motors start"));
+    return both + Tr(QT_TRANSLATE_NOOP("Circuit", "No control: НПС is up, yet the motors do not start; the red lamp is lit."));
   }
 
   // No throw under way: at rest, refused, or without control.
@@ -170,11 +188,14 @@ std::string TCircuitExplainer::Status() const {
     rest = Tr(QT_TRANSLATE_NOOP("Circuit", "At rest in minus with control."));
   else if (!Closed("chb_bdr"))
     rest = Tr(QT_TRANSLATE_NOOP("Circuit", "No control: БДР out of service, the red lamp is lit."));
-  else if (fed("OK") || !Closed("NPS_K4 back") || c.NetworkClosed(c.FeedNetwork(c.FeedIndex("OK"))))
+  else if (Moving({"NPS_K4 back", "OK_K1 front", "PK_K1 front", "MK_K1 front", "PK2_K2 front", "MK2_K1 front"}) ||
+           (!fed("OK") && c.Fault("OK") == TFaultKind::None && c.NetworkClosed(c.FeedNetwork(c.FeedIndex("OK")))))
     rest = Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "The point is in %1: the control relays are picking up.")),
                {Direction(inMinus)});
-  else
+  else if (fed("L_R"))
     rest = Tr(QT_TRANSLATE_NOOP("Circuit", "No control: the red lamp is lit."));
+  else
+    rest = Tr(QT_TRANSLATE_NOOP("Circuit", "No control: no lamp is lit."));
   return both + refused + rest;
 }
 

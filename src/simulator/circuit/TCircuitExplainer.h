@@ -14,6 +14,7 @@
 // contact whose blade is moving is open). The answers read the circuit as it
 // is at the call; they allocate (they are not for a pass).
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "CircuitText.h"
@@ -43,6 +44,7 @@ class TCircuitExplainer {
   void Conducting(const TCircuitNode* node, std::string& out) const;
   void Open(const TCircuitNode* node, std::string& out) const;
   bool Closed(const char* key) const;
+  bool Moving(std::initializer_list<const char*> keys) const;
   std::string Direction(bool minus) const;
 
   const TCircuit& FCircuit;

@@ -13,7 +13,7 @@ using C = TCircuitCommand;
 // towards the other side).
 #define MOTOR_FEED                                                      \
   "NPS_K2 front & (PPS_PK2 front | PPS_PK2 back) & "                    \
-  "((R_PK1 front & R minus & Dvigatel plus) | (R_PK1 back & R plus & Dvigatel minus))"
+  "L1 & L2 & ((R_PK1 front & R minus & Dvigatel plus) | (R_PK1 back & R plus & Dvigatel minus))"
 
 const TCircuitRow kRows[] = {
     // ---- conditions, formed at the start of the pass -------------------------
@@ -64,7 +64,7 @@ const TCircuitRow kRows[] = {
      .Minus = QT_TRANSLATE_NOOP("Circuit", "ОК controls minus"), .Plus = QT_TRANSLATE_NOOP("Circuit", "ОК controls plus"),
      .Feed = "NPS_K4 back & Dvigatel stopped & (Dvig2_PK1 front | Dvig2_PK1 back) & "
              "(R_PK1 front | R_PK1 back) & "
-             "((Dvigatel_PK1 front & Dvigatel minus) | (Dvigatel_PK1 back & Dvigatel plus)) & chb_bdr",
+             "((Dvigatel_PK1 front & Dvigatel minus) | (Dvigatel_PK1 back & Dvigatel plus)) & chb_bdr & L1 & L2",
      .Command = C::CoilAndPolarity, .Source = "Dvigatel"},
     {.Element = "PK", .Role = QT_TRANSLATE_NOOP("Circuit", "ПК — plus control relay (стр18)"),
      .On = QT_TRANSLATE_NOOP("Circuit", "ПК up: the point is controlled in plus"), .Off = QT_TRANSLATE_NOOP("Circuit", "ПК down: no plus control"),
@@ -156,6 +156,12 @@ const TCircuitRow kRows[] = {
      .On = QT_TRANSLATE_NOOP("Circuit", "«22/24 МУ» is picked in «Упр. Реле»"), .Off = QT_TRANSLATE_NOOP("Circuit", "«22/24 МУ» is not picked in «Упр. Реле»")},
     {.Element = "CHB_MU2", .Kind = K::Input, .Role = QT_TRANSLATE_NOOP("Circuit", "«14 МУ» of «Упр. Реле»"),
      .On = QT_TRANSLATE_NOOP("Circuit", "«14 МУ» is picked in «Упр. Реле»"), .Off = QT_TRANSLATE_NOOP("Circuit", "«14 МУ» is not picked in «Упр. Реле»")},
+    {.Element = "L1", .Kind = K::LineWire, .Role = QT_TRANSLATE_NOOP("Circuit", "Л1 — line wire to the point machines"),
+     .On = QT_TRANSLATE_NOOP("Circuit", "current passes the line wire Л1"),
+     .Off = QT_TRANSLATE_NOOP("Circuit", "no current through the line wire Л1")},
+    {.Element = "L2", .Kind = K::LineWire, .Role = QT_TRANSLATE_NOOP("Circuit", "Л2 — line wire to the point machines"),
+     .On = QT_TRANSLATE_NOOP("Circuit", "current passes the line wire Л2"),
+     .Off = QT_TRANSLATE_NOOP("Circuit", "no current through the line wire Л2")},
     {.Element = "conder", .Kind = K::Hold, .Role = QT_TRANSLATE_NOOP("Circuit", "500МК — the capacitor that holds НПС"),
      .On = QT_TRANSLATE_NOOP("Circuit", "the capacitor 500МК holds НПС"), .Off = QT_TRANSLATE_NOOP("Circuit", "the hold of НПС is over")},
 };

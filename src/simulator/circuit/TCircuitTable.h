@@ -11,7 +11,8 @@
 //                                    (1 is minus, 0 is plus);
 //   "MOTOR running", "MOTOR stopped" a motor's coil fed or not;
 //   "NAME"                           an operator input (a check box) checked,
-//                                    or the hold "conder" running.
+//                                    the hold "conder" running, or a line wire
+//                                    ("L1", "L2") unbroken.
 // A network is written with & (series), | (parallel), parentheses, the term
 // keys and [Condition] for a condition row (a condition is formed once at the
 // start of the pass, before any command, and read from there on).
@@ -37,6 +38,7 @@ enum class TCircuitKind : std::uint8_t {
   Input,       // an operator's check box
   Hold,        // the hold of НПС, the timer conder
   ShaftTimer,  // the 3D view's shaft timer
+  LineWire,    // a line wire to the point machines: the term "NAME", closed unless broken
 };
 
 enum class TCircuitCommand : std::uint8_t {

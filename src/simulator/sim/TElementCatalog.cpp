@@ -18,7 +18,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-TElementCatalog::TElementCatalog(const TForm1& form) {
+TElementCatalog::TElementCatalog(const TForm1& form) : FForm(&form) {
   for (TRel* r : form.Relays()) FElements.push_back({r->Name(), TElementKind::Relay, r});
   for (TKont* k : form.Contacts()) FElements.push_back({k->Name(), TElementKind::Contact, k});
   const std::size_t elementsEnd = FElements.size();

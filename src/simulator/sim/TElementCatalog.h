@@ -36,6 +36,8 @@ class TElementCatalog {
   explicit TElementCatalog(const TForm1& form);
 
   const std::vector<TElement>& Elements() const { return FElements; }
+  // The window the elements belong to.
+  const TForm1& Form() const { return *FForm; }
   // The element with exactly this name, or null.
   const TElement* Find(std::string_view name) const;
   // The element whose name differs from this one only in letter case, or null.
@@ -45,6 +47,7 @@ class TElementCatalog {
   static std::string_view KindName(TElementKind kind);
 
  private:
+  const TForm1* FForm;
   std::vector<TElement> FElements;
 };
 

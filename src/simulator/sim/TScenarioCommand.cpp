@@ -211,6 +211,67 @@ void RunStatus(const TScenarioStep&, TScenarioContext& c) {
   c.Out << '\n';
 }
 
+// An element that can have a fault: a contact, a relay, a motor, a lamp or a
+// line wire L1, L2 (which has no picture, so the catalog does not list it).
+std::string FaultableElement(std::string_view name, const TElementCatalog& catalog, TScenarioStep& step) {
+  const TCircuit& circuit = catalog.Form().Circuit();
+  if (!circuit.FaultKinds(name).empty()) {
+    step.Text = std::string(name);
+    return {};
+  }
+  if (!catalog.Find(name)) return NamedElement(name, catalog, {}, "", step);
+  return TScenarioCommand::Quoted(name) + " cannot have a fault (faults are set on contacts, relays, motors, lamps "
+                                         "and the line wires L1, L2)";
+}
+
+std::string KindList(const std::vector<TFaultKind>& kinds) {
+  std::string list;
+  for (TFaultKind k : kinds) list += (list.empty() ? "" : ", ") + std::string(TCircuit::FaultName(k));
+  return list;
+}
+
+std::string ParseFault(std::span<const std::string_view> args, const TElementCatalog& catalog, TScenarioStep& step) {
+  std::string error = FaultableElement(args[0], catalog, step);
+  if (!error.empty()) return error;
+  bool known = false;
+  const TFaultKind kind = TCircuit::FaultByName(args[1], known);
+  const std::vector<TFaultKind> kinds = catalog.Form().Circuit().FaultKinds(args[0]);
+  if (!known || std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+    return TScenarioCommand::Quoted(args[1]) + " is not a fault of " + TScenarioCommand::Quoted(args[0]) + " (" +
+           KindList(kinds) + ")";
+  step.Number = std::int64_t(kind);
+  return {};
+}
+
+std::string ParseRepair(std::span<const std::string_view> args, const TElementCatalog& catalog, TScenarioStep& step) {
+  if (args[0] == "all") {
+    step.Number = -1;
+    return {};
+  }
+  return FaultableElement(args[0], catalog, step);
+}
+
+// Logged before it acts: TIME,NAME,fault,KIND (none when repaired).
+void RunFault(const TScenarioStep& s, TScenarioContext& c) {
+  const auto kind = TFaultKind(s.Number);
+  c.Out << c.Scheduler.Now() << ',' << s.Text << ",fault," << TCircuit::FaultName(kind) << '\n';
+  c.Form.Circuit().SetFault(s.Text, kind);
+}
+
+void RunRepair(const TScenarioStep& s, TScenarioContext& c) {
+  TCircuit& circuit = c.Form.Circuit();
+  if (s.Number == 0) {
+    c.Out << c.Scheduler.Now() << ',' << s.Text << ",fault,none\n";
+    circuit.Repair(s.Text);
+    return;
+  }
+  while (!circuit.Faults().empty()) {
+    const std::string element = circuit.Faults().front().first;
+    c.Out << c.Scheduler.Now() << ',' << element << ",fault,none\n";
+    circuit.Repair(element);
+  }
+}
+
 const TScenarioCommand kCommands[] = {
     {"wait", "wait MS", 1, ParseWait,
      [](const TScenarioStep& s, TScenarioContext& c) { c.Scheduler.AdvanceBy(s.Number); }},
@@ -234,6 +295,8 @@ const TScenarioCommand kCommands[] = {
     {"name", "name NAME", 1, ParseName, RunName},
     {"explain", "explain NAME", 1, ParseExplain, RunExplain},
     {"status", "status", 0, nullptr, RunStatus},
+    {"fault", "fault NAME KIND", 2, ParseFault, RunFault},
+    {"repair", "repair NAME|all", 1, ParseRepair, RunRepair},
 };
 
 }  // namespace
