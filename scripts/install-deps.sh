@@ -14,8 +14,8 @@ PACKAGES=(
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl1
   # 3D model files
   libassimp-dev
-  # pictures: SVG rasteriser for the circuit sheet, PNG I/O
-  librsvg2-bin libpng-dev zlib1g-dev libfreetype-dev
+  # pictures: SVG rasteriser for the circuit sheet, PNG and GIF I/O
+  librsvg2-bin libpng-dev libgif-dev zlib1g-dev libfreetype-dev
   # fonts with Cyrillic, used by the circuit sheet and the controls
   fonts-dejavu-core
   # tests and benchmarks

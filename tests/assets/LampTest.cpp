@@ -2,6 +2,11 @@
 
 #include "KarvelinAssets.h"
 #include "TGifImage.h"
+#include "TXpmImage.h"
+#include "lamp0.xpm"
+#include "lamp1.xpm"
+#include "lamp2.xpm"
+#include "lamp3.xpm"
 
 namespace karvelin {
 namespace {
@@ -35,6 +40,25 @@ TEST(LampTest, FourFramesUnlitGreenYellowRed) {
     }
     EXPECT_FALSE(frame.Opaque(0, 0)) << f;
     EXPECT_FALSE(frame.Opaque(20, 19)) << f;
+  }
+}
+
+TEST(LampTest, FramesAreTheirXpmSourcesOverWhite) {
+  // The built-in GIF is written from these frames and must give them back
+  // pixel for pixel: painted pixels as drawn, the rest white and unmasked.
+  TGifImage gif;
+  std::string error;
+  ASSERT_TRUE(gif.Decode(assets::LampGif(), error)) << error;
+  const std::span<const char* const> sources[] = {lamp0_xpm, lamp1_xpm, lamp2_xpm, lamp3_xpm};
+  ASSERT_EQ(gif.FrameCount(), 4);
+  for (int f = 0; f < 4; ++f) {
+    TMaskedImage want;
+    ASSERT_TRUE(TXpmImage::Parse(sources[f], want, error)) << error;
+    for (int y = 0; y < want.Image.Height(); ++y)
+      for (int x = 0; x < want.Image.Width(); ++x)
+        if (!want.Opaque(x, y)) want.Image.SetPixel(x, y, clWhite);
+    EXPECT_EQ(gif.Frame(f).Mask, want.Mask) << f;
+    EXPECT_EQ(gif.Frame(f).Image, want.Image) << f;
   }
 }
 

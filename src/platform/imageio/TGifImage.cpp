@@ -1,137 +1,55 @@
 #include "TGifImage.h"
 
-#include <array>
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstring>
 #include <map>
-#include <unordered_map>
+#include <memory>
 
 namespace karvelin {
 
 namespace {
 
-constexpr int MaxCodes = 4096;
-constexpr int MaxCodeBits = 12;
-
-// Raised inside the decoder and turned into Decode's error text.
-struct TGifFault {
-  std::string Reason;
+struct TByteSource {
+  std::span<const std::uint8_t> Bytes;
+  std::size_t Pos = 0;
 };
 
-class TByteReader {
- public:
-  explicit TByteReader(std::span<const std::uint8_t> bytes) : FBytes(bytes) {}
-
-  std::uint8_t U8() {
-    Need(1);
-    return FBytes[FPos++];
-  }
-  int U16() {
-    const int lo = U8();
-    return lo | (U8() << 8);
-  }
-  std::span<const std::uint8_t> Take(std::size_t n) {
-    Need(n);
-    auto s = FBytes.subspan(FPos, n);
-    FPos += n;
-    return s;
-  }
-  // A chain of sub-blocks (length byte, data), ended by a zero length.
-  std::vector<std::uint8_t> SubBlocks() {
-    std::vector<std::uint8_t> data;
-    for (std::uint8_t n = U8(); n != 0; n = U8()) {
-      auto block = Take(n);
-      data.insert(data.end(), block.begin(), block.end());
-    }
-    return data;
-  }
-  void SkipSubBlocks() {
-    for (std::uint8_t n = U8(); n != 0; n = U8()) Take(n);
-  }
-
- private:
-  void Need(std::size_t n) const {
-    if (FBytes.size() - FPos < n) throw TGifFault{"GIF data truncated at byte " + std::to_string(FPos)};
-  }
-  std::span<const std::uint8_t> FBytes;
-  std::size_t FPos = 0;
-};
-
-std::vector<TColor> ReadColourTable(TByteReader& in, int sizeField) {
-  const int count = 1 << ((sizeField & 7) + 1);
-  auto raw = in.Take(std::size_t(count) * 3);
-  std::vector<TColor> table(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) table[std::size_t(i)] = RGB(raw[3 * i], raw[3 * i + 1], raw[3 * i + 2]);
-  return table;
+// giflib treats a short read as the end of the data.
+int ReadBytes(GifFileType* gif, GifByteType* to, int n) {
+  auto* s = static_cast<TByteSource*>(gif->UserData);
+  const std::size_t k = std::min(std::size_t(n), s->Bytes.size() - s->Pos);
+  std::memcpy(to, s->Bytes.data() + s->Pos, k);
+  s->Pos += k;
+  return int(k);
 }
 
-// Decodes the LZW stream of one image into `count` colour indices. Pixels
-// the stream does not reach keep the value `missing`. Every code either
-// consumes input or is refused, and string expansion follows prefixes that
-// strictly decrease, so a hostile stream cannot loop.
-std::vector<int> DecodeLzw(const std::vector<std::uint8_t>& data, int minCodeSize, std::size_t count,
-                           int missing) {
-  if (minCodeSize < 1 || minCodeSize > MaxCodeBits - 1)
-    throw TGifFault{"GIF LZW code size " + std::to_string(minCodeSize) + " is out of range"};
-  std::vector<int> out(count, missing);
-  std::array<std::uint16_t, MaxCodes> prefix{};
-  std::array<std::uint8_t, MaxCodes> suffix{};
-  std::array<std::uint8_t, MaxCodes> first{};
-  std::array<std::uint8_t, MaxCodes> stack{};
-  const int clear = 1 << minCodeSize;
-  const int eoi = clear + 1;
-  for (int i = 0; i < clear; ++i) {
-    suffix[std::size_t(i)] = std::uint8_t(i);
-    first[std::size_t(i)] = std::uint8_t(i);
-  }
-  int codeSize = minCodeSize + 1;
-  int next = clear + 2;
-  int prev = -1;
-  std::size_t written = 0;
-  std::size_t bitPos = 0;
-  const std::size_t totalBits = data.size() * 8;
+int WriteBytes(GifFileType* gif, const GifByteType* from, int n) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+  out->insert(out->end(), from, from + n);
+  return n;
+}
 
-  while (written < count && bitPos + std::size_t(codeSize) <= totalBits) {
-    int code = 0;
-    for (int b = 0; b < codeSize; ++b, ++bitPos)
-      code |= ((data[bitPos >> 3] >> (bitPos & 7)) & 1) << b;
-    if (code == clear) {
-      codeSize = minCodeSize + 1;
-      next = clear + 2;
-      prev = -1;
-      continue;
-    }
-    if (code == eoi) break;
-    if (prev < 0) {
-      if (code >= clear) throw TGifFault{"GIF LZW stream starts with an undefined code"};
-      out[written++] = code;
-      prev = code;
-      continue;
-    }
-    if (code > next || (code == next && next >= MaxCodes))
-      throw TGifFault{"GIF LZW stream has an undefined code"};
-    // Expand the string of `code` (or of prev + first(prev) for the code
-    // being defined right now) onto the stack, last character first.
-    int depth = 0;
-    int c = code;
-    if (code == next) {
-      stack[std::size_t(depth++)] = first[std::size_t(prev)];
-      c = prev;
-    }
-    while (c >= clear) {
-      stack[std::size_t(depth++)] = suffix[std::size_t(c)];
-      c = prefix[std::size_t(c)];
-    }
-    stack[std::size_t(depth++)] = std::uint8_t(c);
-    while (depth > 0 && written < count) out[written++] = stack[std::size_t(--depth)];
-    if (next < MaxCodes) {
-      prefix[std::size_t(next)] = std::uint16_t(prev);
-      suffix[std::size_t(next)] = std::uint8_t(c);
-      first[std::size_t(next)] = first[std::size_t(prev)];
-      ++next;
-      if (next == (1 << codeSize) && codeSize < MaxCodeBits) ++codeSize;
-    }
-    prev = code;
-  }
-  return out;
+struct TDecoderClose {
+  void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+using TDecoder = std::unique_ptr<GifFileType, TDecoderClose>;
+
+struct TEncoderClose {
+  void operator()(GifFileType* gif) const { EGifCloseFile(gif, nullptr); }
+};
+using TEncoder = std::unique_ptr<GifFileType, TEncoderClose>;
+
+struct TMapFree {
+  void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
+};
+
+std::string Reason(int code) {
+  // Reading from memory fails only where the bytes run out.
+  if (code == D_GIF_ERR_READ_FAILED) return "GIF data truncated";
+  const char* text = GifErrorString(code);
+  return std::string("GIF: ") + (text ? text : "error " + std::to_string(code));
 }
 
 // Row order of an interlaced image: every 8th row from 0, every 8th from 4,
@@ -150,81 +68,17 @@ std::vector<int> RowOrder(int height, bool interlaced) {
   return rows;
 }
 
-class TLzwBitWriter {
- public:
-  void Put(int code, int bits) {
-    FAcc |= std::uint32_t(code) << FCount;
-    FCount += bits;
-    while (FCount >= 8) {
-      FBytes.push_back(std::uint8_t(FAcc & 0xFF));
-      FAcc >>= 8;
-      FCount -= 8;
-    }
-  }
-  std::vector<std::uint8_t> Finish() {
-    if (FCount > 0) FBytes.push_back(std::uint8_t(FAcc & 0xFF));
-    FAcc = 0;
-    FCount = 0;
-    return std::move(FBytes);
-  }
-
- private:
-  std::vector<std::uint8_t> FBytes;
-  std::uint32_t FAcc = 0;
-  int FCount = 0;
-};
-
-int BitLength(int v) {
-  int n = 0;
-  while (v > 0) {
-    ++n;
-    v >>= 1;
-  }
-  return n;
-}
-
-// The decoder reads each code with as many bits as its own next free code
-// needs, and it runs one definition behind the encoder; hence next - 1.
-std::vector<std::uint8_t> EncodeLzw(const std::vector<std::uint8_t>& pixels, int minCodeSize) {
-  const int clear = 1 << minCodeSize;
-  const int eoi = clear + 1;
-  TLzwBitWriter out;
-  std::unordered_map<std::uint32_t, int> dict;
-  int next = clear + 2;
-  auto width = [&] { return std::min(MaxCodeBits, std::max(minCodeSize + 1, BitLength(next - 1))); };
-  out.Put(clear, minCodeSize + 1);
-  if (pixels.empty()) {
-    out.Put(eoi, minCodeSize + 1);
-    return out.Finish();
-  }
-  int prefix = pixels[0];
-  for (std::size_t i = 1; i < pixels.size(); ++i) {
-    const int k = pixels[i];
-    const std::uint32_t key = (std::uint32_t(prefix) << 8) | std::uint32_t(k);
-    if (auto it = dict.find(key); it != dict.end()) {
-      prefix = it->second;
-      continue;
-    }
-    out.Put(prefix, width());
-    if (next < MaxCodes) {
-      dict.emplace(key, next++);
-    } else {
-      out.Put(clear, width());
-      dict.clear();
-      next = clear + 2;
-    }
-    prefix = k;
-  }
-  out.Put(prefix, width());
-  // The decoder defines one more code on reading that last one.
-  if (next < MaxCodes) ++next;
-  out.Put(eoi, width());
-  return out.Finish();
-}
-
-void PutU16(std::vector<std::uint8_t>& out, int v) {
-  out.push_back(std::uint8_t(v & 0xFF));
-  out.push_back(std::uint8_t((v >> 8) & 0xFF));
+// Reads the extension that begins at the current record; a graphic control
+// block sets the disposal and transparency of the next image.
+bool ReadExtension(GifFileType* gif, GraphicsControlBlock& control) {
+  int code = 0;
+  GifByteType* block = nullptr;
+  if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return false;
+  if (code == GRAPHICS_EXT_FUNC_CODE && block && DGifExtensionToGCB(block[0], block + 1, &control) == GIF_ERROR)
+    return false;
+  while (block)
+    if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return false;
+  return true;
 }
 
 }  // namespace
@@ -232,100 +86,94 @@ void PutU16(std::vector<std::uint8_t>& out, int v) {
 bool TGifImage::Decode(std::span<const std::uint8_t> bytes, std::string& error, TColor background) {
   FWidth = FHeight = 0;
   FFrames.clear();
-  try {
-    TByteReader in(bytes);
-    auto sig = in.Take(6);
-    const std::string signature(sig.begin(), sig.end());
-    if (signature != "GIF87a" && signature != "GIF89a") throw TGifFault{"not a GIF file"};
-    const int width = in.U16();
-    const int height = in.U16();
-    const int packed = in.U8();
-    in.U8();  // background colour index: we compose over `background` instead
-    in.U8();  // pixel aspect ratio
-    if (width == 0 || height == 0 || std::uint64_t(width) * std::uint64_t(height) > MaxPixels)
-      throw TGifFault{"GIF size " + std::to_string(width) + "x" + std::to_string(height) +
-                      " is out of range"};
-    std::vector<TColor> global;
-    if (packed & 0x80) global = ReadColourTable(in, packed);
-
-    TMaskedImage canvas;
-    canvas.Image.SetSize(width, height, background);
-    canvas.Mask.assign(std::size_t(width) * height, 0);
-    int disposal = 0;
-    int transparent = -1;
-    std::uint64_t pixelsSoFar = 0;
-    std::vector<TMaskedImage> frames;
-
-    for (;;) {
-      const std::uint8_t block = in.U8();
-      if (block == 0x3B) break;
-      if (block == 0x21) {
-        const std::uint8_t label = in.U8();
-        if (label == 0xF9) {
-          auto data = in.SubBlocks();
-          if (data.size() < 4) throw TGifFault{"GIF graphic control block too short"};
-          disposal = (data[0] >> 2) & 7;
-          transparent = (data[0] & 1) ? data[3] : -1;
-        } else {
-          in.SkipSubBlocks();
-        }
-        continue;
-      }
-      if (block != 0x2C) throw TGifFault{"GIF has an unknown block type " + std::to_string(block)};
-
-      const int left = in.U16();
-      const int top = in.U16();
-      const int w = in.U16();
-      const int h = in.U16();
-      const int imagePacked = in.U8();
-      std::vector<TColor> local;
-      if (imagePacked & 0x80) local = ReadColourTable(in, imagePacked);
-      const std::vector<TColor>& table = local.empty() ? global : local;
-      if (table.empty()) throw TGifFault{"GIF image has no colour table"};
-      const int minCodeSize = in.U8();
-      const std::vector<std::uint8_t> data = in.SubBlocks();
-
-      pixelsSoFar += std::uint64_t(width) * height + std::uint64_t(w) * h;
-      if (pixelsSoFar > MaxPixels) throw TGifFault{"GIF frames exceed the size limit"};
-      const std::vector<int> indices = DecodeLzw(data, minCodeSize, std::size_t(w) * h, -1);
-
-      TMaskedImage saved;
-      if (disposal == 3) saved = canvas;
-      const std::vector<int> rows = RowOrder(h, (imagePacked & 0x40) != 0);
-      for (int r = 0; r < h; ++r) {
-        const int y = top + rows[std::size_t(r)];
-        if (y >= height) continue;
-        for (int x = 0; x < w; ++x) {
-          const int index = indices[std::size_t(r) * w + x];
-          if (index < 0 || index == transparent || left + x >= width) continue;
-          // An index past the table's end is shown black, as most viewers do.
-          const TColor c = std::size_t(index) < table.size() ? table[std::size_t(index)] : clBlack;
-          canvas.Image.SetPixel(left + x, y, c);
-          canvas.Mask[std::size_t(y) * width + left + x] = 1;
-        }
-      }
-      frames.push_back(canvas);
-
-      if (disposal == 2) {
-        const TRect area = TRect::FromBounds(left, top, w, h).Intersect(canvas.Image.Bounds());
-        canvas.Image.Fill(area, background);
-        for (int y = area.Top; y < area.Bottom; ++y)
-          for (int x = area.Left; x < area.Right; ++x) canvas.Mask[std::size_t(y) * width + x] = 0;
-      } else if (disposal == 3) {
-        canvas = std::move(saved);
-      }
-      disposal = 0;
-      transparent = -1;
-    }
-    if (frames.empty()) throw TGifFault{"GIF has no image"};
-    FWidth = width;
-    FHeight = height;
-    FFrames = std::move(frames);
-    return true;
-  } catch (const TGifFault& fault) {
-    error = fault.Reason;
+  TByteSource source{bytes};
+  int code = 0;
+  TDecoder gif(DGifOpen(&source, ReadBytes, &code));
+  if (!gif) {
+    error = Reason(code);
     return false;
   }
+  const int width = gif->SWidth;
+  const int height = gif->SHeight;
+  if (width <= 0 || height <= 0 || std::uint64_t(width) * std::uint64_t(height) > MaxPixels) {
+    error = "GIF size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
+    return false;
+  }
+  auto failed = [&] {
+    error = Reason(gif->Error);
+    return false;
+  };
+
+  TMaskedImage canvas;
+  canvas.Image.SetSize(width, height, background);
+  canvas.Mask.assign(std::size_t(width) * height, 0);
+  const GraphicsControlBlock noControl{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+  GraphicsControlBlock control = noControl;
+  std::uint64_t pixelsSoFar = 0;
+  std::vector<TMaskedImage> frames;
+  std::vector<GifPixelType> indices;
+
+  for (GifRecordType record = UNDEFINED_RECORD_TYPE; record != TERMINATE_RECORD_TYPE;) {
+    if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) return failed();
+    if (record == EXTENSION_RECORD_TYPE) {
+      if (!ReadExtension(gif.get(), control)) return failed();
+      continue;
+    }
+    if (record != IMAGE_DESC_RECORD_TYPE) continue;
+    if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return failed();
+    const GifImageDesc& d = gif->Image;
+    const ColorMapObject* table = d.ColorMap ? d.ColorMap : gif->SColorMap;
+    if (!table) {
+      error = "GIF image has no colour table";
+      return false;
+    }
+    // The limit is checked before the frame's pixels are allocated.
+    pixelsSoFar += std::uint64_t(width) * height + std::uint64_t(d.Width) * std::uint64_t(d.Height);
+    if (d.Width <= 0 || d.Height <= 0 || pixelsSoFar > MaxPixels) {
+      error = "GIF frames exceed the size limit";
+      return false;
+    }
+    const int left = d.Left;
+    const int top = d.Top;
+    const int w = d.Width;
+    const int h = d.Height;
+    indices.assign(std::size_t(w) * h, 0);
+    for (int row : RowOrder(h, d.Interlace))
+      if (DGifGetLine(gif.get(), indices.data() + std::size_t(row) * w, w) == GIF_ERROR) return failed();
+
+    TMaskedImage saved;
+    if (control.DisposalMode == DISPOSE_PREVIOUS) saved = canvas;
+    for (int y = 0; y < h && top + y < height; ++y)
+      for (int x = 0; x < w && left + x < width; ++x) {
+        const int index = indices[std::size_t(y) * w + x];
+        if (index == control.TransparentColor) continue;
+        // An index past the table's end is shown black, as most viewers do.
+        const TColor c = index < table->ColorCount
+                             ? RGB(table->Colors[index].Red, table->Colors[index].Green, table->Colors[index].Blue)
+                             : clBlack;
+        canvas.Image.SetPixel(left + x, top + y, c);
+        canvas.Mask[std::size_t(top + y) * width + left + x] = 1;
+      }
+    frames.push_back(canvas);
+
+    if (control.DisposalMode == DISPOSE_BACKGROUND) {
+      const TRect area = TRect::FromBounds(left, top, w, h).Intersect(canvas.Image.Bounds());
+      canvas.Image.Fill(area, background);
+      for (int y = area.Top; y < area.Bottom; ++y)
+        std::fill_n(canvas.Mask.begin() + std::ptrdiff_t(std::size_t(y) * width + area.Left), area.Right - area.Left, 0);
+    } else if (control.DisposalMode == DISPOSE_PREVIOUS) {
+      canvas = std::move(saved);
+    }
+    control = noControl;
+  }
+  if (frames.empty()) {
+    error = "GIF has no image";
+    return false;
+  }
+  FWidth = width;
+  FHeight = height;
+  FFrames = std::move(frames);
+  return true;
 }
 
 bool TGifImage::Encode(const std::vector<TMaskedImage>& frames, std::vector<std::uint8_t>& out,
@@ -342,7 +190,7 @@ bool TGifImage::Encode(const std::vector<TMaskedImage>& frames, std::vector<std:
   }
   // Palette in order of first appearance, so the output is the same every run.
   std::map<TColor, int> index;
-  std::vector<TColor> palette;
+  std::vector<GifColorType> palette;
   bool anyHole = false;
   for (const TMaskedImage& f : frames) {
     if (f.Image.Width() != width || f.Image.Height() != height ||
@@ -357,10 +205,10 @@ bool TGifImage::Encode(const std::vector<TMaskedImage>& frames, std::vector<std:
           continue;
         }
         const TColor c = f.Image.Pixel(x, y);
-        if (index.emplace(c, int(palette.size())).second) palette.push_back(c);
+        if (index.emplace(c, int(palette.size())).second) palette.push_back({RedOf(c), GreenOf(c), BlueOf(c)});
       }
   }
-  const int transparent = anyHole ? int(palette.size()) : -1;
+  const int transparent = anyHole ? int(palette.size()) : NO_TRANSPARENT_COLOR;
   const int entries = int(palette.size()) + (anyHole ? 1 : 0);
   if (entries > 256) {
     error = "GIF palette would need " + std::to_string(entries) + " entries (256 at most)";
@@ -368,54 +216,49 @@ bool TGifImage::Encode(const std::vector<TMaskedImage>& frames, std::vector<std:
   }
   int bits = 1;
   while ((1 << bits) < entries) ++bits;
-  const int minCodeSize = std::max(2, bits);
+  palette.resize(std::size_t(1) << bits, GifColorType{255, 255, 255});
+  const std::unique_ptr<ColorMapObject, TMapFree> map(GifMakeMapObject(1 << bits, palette.data()));
 
-  std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a'};
-  PutU16(gif, width);
-  PutU16(gif, height);
-  gif.push_back(std::uint8_t(0x80 | ((bits - 1) << 4) | (bits - 1)));
-  gif.push_back(std::uint8_t(anyHole ? transparent : 0));
-  gif.push_back(0);
-  for (int i = 0; i < (1 << bits); ++i) {
-    const TColor c = i < int(palette.size()) ? palette[std::size_t(i)] : clWhite;
-    gif.push_back(RedOf(c));
-    gif.push_back(GreenOf(c));
-    gif.push_back(BlueOf(c));
+  std::vector<std::uint8_t> bytes;
+  int code = 0;
+  TEncoder gif(EGifOpen(&bytes, WriteBytes, &code));
+  if (!gif || !map) {
+    error = Reason(gif ? E_GIF_ERR_NOT_ENOUGH_MEM : code);
+    return false;
   }
-  const std::uint8_t loop[] = {0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P',
-                               'E',  '2',  '.',  '0', 0x03, 0x01, 0x00, 0x00, 0x00};
-  gif.insert(gif.end(), std::begin(loop), std::end(loop));
-
-  for (const TMaskedImage& f : frames) {
-    // Each frame replaces the whole picture: with holes in it, the previous
-    // frame must be cleared away first (disposal 2), otherwise left (1).
-    gif.insert(gif.end(), {0x21, 0xF9, 0x04});
-    gif.push_back(std::uint8_t(anyHole ? (2 << 2) | 1 : (1 << 2)));
-    PutU16(gif, delayCs);
-    gif.push_back(std::uint8_t(anyHole ? transparent : 0));
-    gif.push_back(0);
-    gif.push_back(0x2C);
-    PutU16(gif, 0);
-    PutU16(gif, 0);
-    PutU16(gif, width);
-    PutU16(gif, height);
-    gif.push_back(0);
-    std::vector<std::uint8_t> pixels(std::size_t(width) * height);
-    for (int y = 0; y < height; ++y)
+  EGifSetGifVersion(gif.get(), true);
+  // Each frame replaces the whole picture: with holes in it, the previous
+  // frame must be cleared away first (disposal 2), otherwise left (1).
+  const GraphicsControlBlock control{anyHole ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT, false, delayCs, transparent};
+  GifByteType controlBytes[4];
+  EGifGCBToExtension(&control, controlBytes);
+  const GifByteType loopForever[] = {1, 0, 0};
+  bool ok = EGifPutScreenDesc(gif.get(), width, height, bits, anyHole ? transparent : 0, map.get()) != GIF_ERROR &&
+            EGifPutExtensionLeader(gif.get(), APPLICATION_EXT_FUNC_CODE) != GIF_ERROR &&
+            EGifPutExtensionBlock(gif.get(), 11, "NETSCAPE2.0") != GIF_ERROR &&
+            EGifPutExtensionBlock(gif.get(), 3, loopForever) != GIF_ERROR &&
+            EGifPutExtensionTrailer(gif.get()) != GIF_ERROR;
+  std::vector<GifPixelType> row(static_cast<std::size_t>(width));
+  for (std::size_t i = 0; ok && i < frames.size(); ++i) {
+    const TMaskedImage& f = frames[i];
+    ok = EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, 4, controlBytes) != GIF_ERROR &&
+         EGifPutImageDesc(gif.get(), 0, 0, width, height, false, nullptr) != GIF_ERROR;
+    for (int y = 0; ok && y < height; ++y) {
       for (int x = 0; x < width; ++x)
-        pixels[std::size_t(y) * width + x] =
-            std::uint8_t(f.Opaque(x, y) ? index.at(f.Image.Pixel(x, y)) : transparent);
-    gif.push_back(std::uint8_t(minCodeSize));
-    const std::vector<std::uint8_t> lzw = EncodeLzw(pixels, minCodeSize);
-    for (std::size_t pos = 0; pos < lzw.size(); pos += 255) {
-      const std::size_t n = std::min<std::size_t>(255, lzw.size() - pos);
-      gif.push_back(std::uint8_t(n));
-      gif.insert(gif.end(), lzw.begin() + std::ptrdiff_t(pos), lzw.begin() + std::ptrdiff_t(pos + n));
+        row[std::size_t(x)] = GifPixelType(f.Opaque(x, y) ? index.at(f.Image.Pixel(x, y)) : transparent);
+      ok = EGifPutLine(gif.get(), row.data(), width) != GIF_ERROR;
     }
-    gif.push_back(0);
   }
-  gif.push_back(0x3B);
-  out = std::move(gif);
+  if (!ok) {
+    error = Reason(gif->Error);
+    return false;
+  }
+  // Closing writes the trailer and frees the encoder either way.
+  if (EGifCloseFile(gif.release(), &code) == GIF_ERROR) {
+    error = Reason(code);
+    return false;
+  }
+  out = std::move(bytes);
   return true;
 }
 

@@ -8,10 +8,11 @@
 
 namespace karvelin {
 
-// A GIF picture as a sequence of full-size frames. Decoding composes every
-// frame onto the logical screen (frame offsets, local and global colour
-// tables, interlace, transparency and the disposal methods), so each frame
-// is the whole picture as it is shown at that moment. The mask of a frame is
+// A GIF picture as a sequence of full-size frames, read and written through
+// giflib. Decoding composes every frame onto the logical screen (frame
+// offsets, local and global colour tables, interlace, transparency and the
+// disposal methods), so each frame is the whole picture as it is shown at
+// that moment. The mask of a frame is
 // set where some frame so far has painted a visible pixel.
 class TGifImage {
  public:
