@@ -1,26 +1,37 @@
 #!/usr/bin/env bash
-# Measures the desktop program under a virtual X display: start-up time to the
-# first painted frame against a minimal Qt Widgets program (median of N runs
-# each, interleaved), then CPU at rest and over throws, and peak memory.
-# Usage: bench/gui/measure.sh BUILD_DIR [RUNS]
+# Measures the desktop program under a virtual X display: start-up to the
+# first painted frame against a minimal Qt Widgets program, in N pairs run one
+# after the other (median and range of the pairs' ratios, in wall time and in
+# CPU time of the whole process), then CPU at rest and over throws, and peak
+# memory. CPU time is the steadier figure on a busy machine.
+# Usage: bench/gui/measure.sh BUILD_DIR [PAIRS]
 set -euo pipefail
 build=${1:-build}
-runs=${2:-10}
+pairs=${2:-10}
 probe="$build/bin/karvelin-startup-probe"
 minimal="$build/bin/qt-minimal-probe"
 cpu="$build/bin/karvelin-cpu-probe"
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"; fi
 export QT_QPA_PLATFORM=xcb
-# Each probe prints the ms from its launch to its first painted frame.
-ms() { "$1" "$(date +%s%N)" 2>/dev/null; }
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-ms "$minimal" >/dev/null; ms "$probe" >/dev/null  # warm the caches
-k=(); m=()
-for _ in $(seq 1 "$runs"); do
-  m+=("$(ms "$minimal")")
-  k+=("$(ms "$probe")")
-done
-km=$(printf '%s\n' "${k[@]}" | median)
-mm=$(printf '%s\n' "${m[@]}" | median)
-echo "start-up to first frame: karvelin ${km} ms, minimal Qt program ${mm} ms (median of $runs), ratio $(awk "BEGIN {printf \"%.2f\", $km / $mm}")"
+# Each probe prints "WALL_MS CPU_MS": from its launch to its first painted frame.
+run() { "$1" "$(date +%s%N)" 2>/dev/null; }
+run "$minimal" >/dev/null; run "$probe" >/dev/null  # warm the caches
+results=$(for _ in $(seq 1 "$pairs"); do
+  echo "$(run "$probe") $(run "$minimal")"
+done)
+# Columns: karvelin wall, karvelin cpu, minimal wall, minimal cpu.
+echo "$results" | awk -v n="$pairs" '
+  function median(a, k,   i, j, t) {
+    for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+    return (k % 2) ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2
+  }
+  function line(what, kc, mc,   i, k, m, r, lo, hi) {
+    for (i = 1; i <= NR; i++) { k[i] = col[i, kc]; m[i] = col[i, mc]; r[i] = m[i] > 0 ? k[i] / m[i] : 0 }
+    lo = hi = r[1]
+    for (i = 2; i <= NR; i++) { if (r[i] < lo) lo = r[i]; if (r[i] > hi) hi = r[i] }
+    printf "start-up to the first painted frame, %s: karvelin %.0f ms, minimal Qt program %.0f ms (medians of %d pairs); ratio %.2f (median of the pairs; range %.2f-%.2f)\n",
+      what, median(k, NR), median(m, NR), n, median(r, NR), lo, hi
+  }
+  { for (c = 1; c <= 4; c++) col[NR, c] = $c }
+  END { line("wall time", 1, 3); line("CPU time", 2, 4) }'
 "$cpu" 2>/dev/null

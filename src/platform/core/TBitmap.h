@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TColor.h"
+#include "TPixelAllocator.h"
 #include "TRect.h"
 
 namespace karvelin {
@@ -39,7 +40,7 @@ class TBitmap {
   std::size_t Index(int x, int y) const { return std::size_t(y) * FWidth + x; }
   int FWidth = 0;
   int FHeight = 0;
-  std::vector<std::uint32_t> FPixels;
+  std::vector<std::uint32_t, TPixelAllocator<std::uint32_t>> FPixels;
 };
 
 }  // namespace karvelin
