@@ -6,6 +6,7 @@
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TImage.h"
+#include "TImageList.h"
 
 using namespace karvelin;
 
@@ -90,3 +91,54 @@ TEST_F(Board, AControlThatMustBePaintedWholeWidensTheArea) {
 }
 
 }  // namespace
+
+// An image cleared and put in again is drawn only when looked at; whatever
+// the order of clearing, putting in and setting, the picture and the board
+// show the last of them.
+TEST_F(Board, ImageShowsTheLastPictureWhateverTheSequence) {
+  TImageList list(&form, 3, 2);
+  TMaskedImage black{TBitmap(3, 2, clBlack), std::vector<std::uint8_t>(6, 1)};
+  TMaskedImage lime{TBitmap(3, 2, clLime), {1, 0, 1, 0, 1, 0}};
+  ASSERT_TRUE(list.Add(black));
+  ASSERT_TRUE(list.Add(lime));
+  TBitmap limeOverWhite(3, 2, clWhite);
+  for (int x : {0, 2}) limeOverWhite.SetPixel(x, 0, clLime);
+  limeOverWhite.SetPixel(1, 1, clLime);
+  enum TOp { Put0, Put1, Clear, SetGray };
+  const TBitmap shown[] = {TBitmap(3, 2, clBlack), limeOverWhite, TBitmap(), TBitmap(3, 2, clGray)};
+  const struct {
+    const char* What;
+    std::vector<TOp> Ops;
+  } cases[] = {
+      {"put", {Put0}},
+      {"put another", {Put0, Put1}},
+      {"cleared", {Put0, Clear}},
+      {"cleared and put again", {Put1, Clear, Put1}},
+      {"cleared and put another", {Put1, Clear, Put0}},
+      {"a bitmap over an image", {Put0, SetGray}},
+      {"an image over a bitmap", {SetGray, Put1}},
+      {"a bitmap cleared", {SetGray, Clear}},
+  };
+  for (const auto& c : cases) {
+    for (bool lookEveryTime : {false, true}) {
+      TForm host(nullptr, nullptr);
+      auto* image = new TImage(&host);
+      image->SetParent(&host);
+      TBoard board(host, TRect::FromBounds(0, 0, 3, 2));
+      for (TOp op : c.Ops) {
+        if (op == Put0 || op == Put1) image->PutImage(list, op == Put0 ? 0 : 1);
+        if (op == Clear) image->Clear();
+        if (op == SetGray) image->SetPicture(TBitmap(3, 2, clGray));
+        if (lookEveryTime) {
+          EXPECT_EQ(image->Picture(), shown[op]) << c.What;
+        }
+      }
+      EXPECT_EQ(image->Picture(), shown[c.Ops.back()]) << c.What;
+      board.Update();
+      const TColor topLeft = c.Ops.back() == Clear ? clWhite : shown[c.Ops.back()].Pixel(0, 0);
+      EXPECT_EQ(board.Raster().Pixel(0, 0), topLeft) << c.What;
+      EXPECT_EQ(board.Raster().Pixel(1, 0), c.Ops.back() == Clear ? clWhite : shown[c.Ops.back()].Pixel(1, 0))
+          << c.What;
+    }
+  }
+}

@@ -6,7 +6,7 @@
 namespace karvelin {
 
 void TImage::Clear() {
-  FPicture = TBitmap();
+  FWanted = {};
   FImageIndex = -1;
   Invalidate();
 }
@@ -19,20 +19,30 @@ void TImage::PutImage(const TImageList& list, int index) {
     Shown(-1);
     return;
   }
-  FPicture.SetSize(list.Width(), list.Height(), clWhite);
-  TCanvas c(FPicture);
-  c.Draw(0, 0, list.Image(index));
+  FWanted = {&list, index};
   FImageIndex = index;
-  SetBounds(Left(), Top(), FPicture.Width(), FPicture.Height());
+  SetBounds(Left(), Top(), list.Width(), list.Height());
   Shown(index);
   Invalidate();
 }
 
 void TImage::SetPicture(TBitmap bitmap) {
   FPicture = std::move(bitmap);
+  FWanted = FDrawn = {nullptr, -2};
   FImageIndex = -1;
   SetBounds(Left(), Top(), FPicture.Width(), FPicture.Height());
   Invalidate();
+}
+
+void TImage::Draw() const {
+  if (!FWanted.List) {
+    FPicture = TBitmap();
+  } else {
+    FPicture.SetSize(FWanted.List->Width(), FWanted.List->Height(), clWhite);
+    TCanvas c(FPicture);
+    c.Draw(0, 0, FWanted.List->Image(FWanted.Index));
+  }
+  FDrawn = FWanted;
 }
 
 void TImage::Shown(int index) {
@@ -42,7 +52,7 @@ void TImage::Shown(int index) {
 }
 
 void TImage::Paint() {
-  if (!FPicture.Empty()) Canvas().Draw(0, 0, FPicture);
+  if (!Picture().Empty()) Canvas().Draw(0, 0, FPicture);
 }
 
 }  // namespace karvelin

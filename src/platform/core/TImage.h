@@ -11,7 +11,10 @@ class TImage : public TGraphicControl {
  public:
   explicit TImage(TComponent* owner) : TGraphicControl(owner) {}
 
-  const TBitmap& Picture() const { return FPicture; }
+  const TBitmap& Picture() const {
+    if (FWanted != FDrawn) Draw();
+    return FPicture;
+  }
   // The image-list index last put in, or -1 when cleared or given a bitmap.
   int ImageIndex() const { return FImageIndex; }
 
@@ -20,7 +23,8 @@ class TImage : public TGraphicControl {
   // Puts image `index` of the list in: a bitmap of the list's size, white,
   // with the image drawn over it through its mask. Clearing and putting in
   // the same image again is no change of the image shown. An index the list
-  // does not have clears the picture (image -1).
+  // does not have clears the picture (image -1). The list must outlive the
+  // image (the form owns both).
   void PutImage(const TImageList& list, int index);
   // Puts a whole bitmap in (the circuit picture).
   void SetPicture(TBitmap bitmap);
@@ -29,8 +33,20 @@ class TImage : public TGraphicControl {
   void Paint() override;
 
  private:
+  // What the picture is: nothing, a bitmap of its own, or an image of a list.
+  // The motor indicators are cleared and put in again on every step of a
+  // motor, mostly with the image they already show; the bitmap is drawn
+  // only when it is looked at, and only when that changed.
+  struct TContent {
+    const TImageList* List = nullptr;
+    int Index = -1;  // -2: a bitmap of its own
+    friend bool operator==(const TContent&, const TContent&) = default;
+  };
+  void Draw() const;
   void Shown(int index);
-  TBitmap FPicture;
+  mutable TBitmap FPicture;
+  TContent FWanted;
+  mutable TContent FDrawn;
   int FImageIndex = -1;
   int FShownIndex = -1;
 };

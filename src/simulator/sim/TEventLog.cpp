@@ -12,8 +12,12 @@ TEventLog::TEventLog(std::ostream& out, const TForm1& form, const TScheduler& sc
 
 void TEventLog::Changed(const TComponent& component, std::string_view property,
                         const TPropValue& value) {
-  if (dynamic_cast<const TTimer*>(&component) && component.Owner() != &FForm) return;
-  if (dynamic_cast<const TTrackBar*>(&component)) return;
+  // Only timers tell of these properties, and only the track bar of its
+  // position: the type is looked at just for them.
+  if ((property == "enabled" || property == "interval") && dynamic_cast<const TTimer*>(&component) &&
+      component.Owner() != &FForm)
+    return;
+  if (property == "position" && dynamic_cast<const TTrackBar*>(&component)) return;
   FOut << FScheduler.Now() << ',' << component.Name() << ',' << property << ',';
   WriteField(FOut, ValueText(value));
   FOut << '\n';
