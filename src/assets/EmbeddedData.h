@@ -7,6 +7,8 @@ namespace karvelin::assets::embedded {
 
 extern const std::uint8_t CircuitPng[];
 extern const std::size_t CircuitPngSize;
+extern const std::uint8_t CircuitWires[];
+extern const std::size_t CircuitWiresSize;
 extern const std::uint8_t LampGif[];
 extern const std::size_t LampGifSize;
 

@@ -39,6 +39,10 @@ std::vector<TMaskedImage> SwitchImages() { return ImageList(il_sk_xpm, 86); }
 std::vector<TMaskedImage> SwitchBladeImages() { return ImageList(il_sk2_xpm, 30); }
 std::vector<TMaskedImage> ButtonImages() { return ImageList(il_bt_xpm, 80); }
 
+std::string_view CircuitWires() {
+  return {reinterpret_cast<const char*>(embedded::CircuitWires), embedded::CircuitWiresSize};
+}
+
 std::span<const std::uint8_t> LampGif() { return {embedded::LampGif, embedded::LampGifSize}; }
 
 }  // namespace karvelin::assets

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "TBitmap.h"
@@ -20,6 +21,11 @@ std::vector<TMaskedImage> DvigImages();         // il_Dvig: 5 x (27 x 39), knife
 std::vector<TMaskedImage> SwitchImages();       // il_sk: 3 x (86 x 53), middle, plus, minus
 std::vector<TMaskedImage> SwitchBladeImages();  // il_sk2: 2 x (30 x 19), falling, rising
 std::vector<TMaskedImage> ButtonImages();       // il_bt: 2 x (80 x 45), released, pressed
+
+// The sheet's wires by circuit, as text: for each wire a line
+// "wire WHEN" (when current flows through it) and the "rect X Y W H" lines of
+// the pixels it covers; made by the build from the sheet's tagged wires.
+std::string_view CircuitWires();
 
 // The lamp GIF: 21 x 20, frames 0 unlit, 1 green, 2 yellow, 3 red.
 std::span<const std::uint8_t> LampGif();

@@ -21,14 +21,15 @@ struct TNamedPoint {
 };
 
 // Relays paint no background and hidden elements are not painted at all:
-// whatever the sheet has under them would show.
+// whatever the sheet has under them would show. (VZ2's right lead ends on the
+// junction dot it shares with PK2_K1's common lead, which reaches 2 pixels in.)
 const TNamedRect BlankAreas[] = {
     {"NPS", 587, 225, 48, 32}, {"PPS", 698, 212, 47, 31}, {"R", 842, 715, 32, 48},
     {"OK", 565, 776, 32, 48}, {"Z1", 280, 0, 43, 29}, {"z2", 192, 0, 43, 29},
     {"SP2", 112, 0, 43, 29}, {"SP", 48, 0, 43, 29}, {"PU1", 32, 144, 48, 32},
     {"PU2", 56, 192, 48, 32}, {"MU", 80, 144, 48, 32}, {"MU2", 56, 168, 48, 32},
     {"VZ", 211, 691, 46, 30}, {"PK", 246, 812, 47, 31}, {"MK", 218, 776, 47, 31},
-    {"VZ2", 213, 571, 48, 32}, {"PK2", 225, 528, 48, 32}, {"MK2", 267, 501, 48, 32},
+    {"VZ2", 213, 571, 46, 32}, {"PK2", 225, 528, 48, 32}, {"MK2", 267, 501, 48, 32},
     {"Dvigatel", 992, 696, 48, 32}, {"Dvig2", 856, 184, 48, 32},
     {"Dvigatel_PK1", 940, 570, 52, 32}, {"Dvig2_PK1", 940, 226, 52, 32},
     {"3D view corner", 760, 0, 429, 130},

@@ -74,6 +74,8 @@ def main():
         if v[-1]:
             blank.append((n, layout.contact_geometry(n)[0]))
     for n, (x, y, w, h) in blank:
+        if n == 'VZ2':  # its right lead ends on the junction dot shared with PK2_K1
+            w -= 2
         dirty = [(i, j) for j in range(y, y + h) for i in range(x, x + w) if grey(img, i, j) < 250]
         if dirty:
             problems.append('%s not blank at %s' % (n, dirty[:4]))

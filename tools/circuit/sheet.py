@@ -1,6 +1,53 @@
 """Drawing primitives for the circuit sheet: every wire runs along pixel
-centres so that 1-pixel lines come out crisp and end on exact pixels."""
+centres so that 1-pixel lines come out crisp and end on exact pixels.
+
+A wire may carry the conditions under which current flows through it
+(`on`, a list of (feed, DNF) pairs, see `T`, `S` and `P`): the sheet writes
+them as data attributes, and the build turns them into the table that draws
+the current paths. A junction dot carries the conditions of every wire that
+meets at it."""
 import html
+from itertools import product
+
+
+# --- conditions ----------------------------------------------------------
+# A condition is a DNF: a list of frozensets of term keys, any set of which
+# all closed makes the branch conduct. Term keys are the circuit's own:
+# "ELEMENT front" / "ELEMENT back" for contacts, an operator input by its
+# element name, "conder" for the hold.
+def T(*terms):
+    """Terms in series."""
+    return [frozenset(terms)]
+
+
+def S(*parts):
+    """Parts in series: every combination of one way through each."""
+    out = [frozenset()]
+    for part in parts:
+        part = T(part) if isinstance(part, str) else part
+        out = [a | b for a, b in product(out, part)]
+    return _minimal(out)
+
+
+def P(*parts):
+    """Parts in parallel: any way through any of them."""
+    out = []
+    for part in parts:
+        out += T(part) if isinstance(part, str) else part
+    return _minimal(out)
+
+
+ALWAYS = [frozenset()]
+
+
+def _minimal(dnf):
+    dnf = list(dict.fromkeys(dnf))
+    return [a for a in dnf if not any(b < a for b in dnf)]
+
+
+def when(*pairs):
+    """(feed, condition) pairs -> the list a wire carries."""
+    return [(f, c) for f, c in pairs]
 
 W_, H_ = 1189, 967
 FONT = 'DejaVu Sans'
@@ -11,22 +58,31 @@ class Sheet:
         self.items = []
         self.segments = []  # (x0, y0, x1, y1) in pixel coordinates, for checks
         self.dots = set()  # junction dots, for checks
+        self.lead_dots = set()  # dots where a wire meets two element leads
+        self.conditions = []  # (segment, [(feed, dnf)]) of every tagged wire
+        self.wire_count = 0
 
     # --- wires -----------------------------------------------------------
-    def wire(self, *pts):
+    def wire(self, *pts, on=None):
         """An orthogonal polyline through pixel positions; both end pixels are
-        covered (square caps)."""
+        covered (square caps). `on`: when current flows through it."""
         for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
             assert x0 == x1 or y0 == y1, (pts, (x0, y0), (x1, y1))
             self.segments.append((x0, y0, x1, y1))
+            if on:
+                self.conditions.append(((x0, y0, x1, y1), on))
         d = 'M%g %g' % (pts[0][0] + .5, pts[0][1] + .5)
         for x, y in pts[1:]:
             d += 'L%g %g' % (x + .5, y + .5)
-        self.items.append('<path d="%s" class="w"/>' % d)
+        self.items.append(('w', d, on))
 
-    def dot(self, x, y):
+    def dot(self, x, y, leads=False, on=None):
+        """A junction dot; `leads`: where a wire meets two element leads
+        that touch each other (the segments alone do not show the join)."""
         self.dots.add((x, y))
-        self.items.append('<circle cx="%g" cy="%g" r="2" class="f"/>' % (x + .5, y + .5))
+        if leads:
+            self.lead_dots.add((x, y))
+        self.items.append(('d', (x, y), on))
 
     def terminal(self, x, y, r=2.5):
         self.items.append('<circle cx="%g" cy="%g" r="%g" class="o"/>' % (x + .5, y + .5, r))
@@ -96,13 +152,45 @@ class Sheet:
             d += 'a%g %g 0 0 1 0 %g' % (r, r, 2 * r)
         self.arc(d)
 
+    @staticmethod
+    def _attrs(on, index):
+        if not on:
+            return ''
+        alts = []
+        for feed, dnf in on:
+            for conj in dnf:
+                alts.append(feed + (': ' + ', '.join(sorted(conj)) if conj else ''))
+        alts = list(dict.fromkeys(alts))
+        feeds = ' '.join(dict.fromkeys(f for f, _ in on))
+        return ' id="wire%d" data-feeds="%s" data-when="%s"' % (index, feeds, html.escape('; '.join(alts)))
+
+    def _dot_conditions(self, p):
+        on = []
+        for seg, c in self.conditions:
+            if _on(seg, p):
+                on += c
+        return on
+
+    def _render(self, item):
+        if isinstance(item, str):
+            return item
+        if item[0] == 'w':
+            _, d, on = item
+            self.wire_count += 1 if on else 0
+            return '<path d="%s" class="w"%s/>' % (d, self._attrs(on, self.wire_count))
+        x, y = item[1]
+        on = item[2] or self._dot_conditions((x, y))
+        self.wire_count += 1 if on else 0
+        return '<circle cx="%g" cy="%g" r="2" class="f"%s/>' % (x + .5, y + .5, self._attrs(on, self.wire_count))
+
     def svg(self):
+        self.wire_count = 0
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
                 '<style>.w{fill:none;stroke:#000;stroke-width:1;stroke-linecap:square;stroke-linejoin:miter}'
                 '.o{fill:none;stroke:#000;stroke-width:1}.f{fill:#000;stroke:none}'
                 'text{font-family:\'%s\';fill:#000}</style>\n'
                 '<rect width="%d" height="%d" fill="#fff"/>\n' % (W_, H_, W_, H_, FONT, W_, H_))
-        return head + '\n'.join(self.items) + '\n</svg>\n'
+        return head + '\n'.join(self._render(i) for i in self.items) + '\n</svg>\n'
 
 
 def _on(seg, p):
