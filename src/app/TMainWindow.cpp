@@ -29,6 +29,7 @@ TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3
   const TRect area = form.im_ch->BoundsRect();
   FBoard = std::make_unique<TBoard>(form, area);
   FBoard->SetTextRenderer(&FText);
+  FAids = std::make_unique<TBoardAids>(form, *FBoard);
   FBoardView = new TBoardView(*FBoard, FContent);
   FBoardView->setObjectName("im_ch");
   FBoardView->move(0, 0);
@@ -79,6 +80,7 @@ TMainWindow::~TMainWindow() {
   qApp->removeEventFilter(this);
   // The widgets go before the board they show.
   delete takeWidget();
+  FAids.reset();
   FForm.SetChangeObserver(nullptr);
   FForm.Label1->SetTextRenderer(nullptr);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "TBoard.h"
+#include "TBoardAids.h"
 #include "TFreeTypeTextRenderer.h"
 #include "TWidgetRefresher.h"
 
@@ -32,6 +33,9 @@ class TMainWindow : public QScrollArea {
   void SetViewer3D(QWidget* viewer3d);
 
   TBoardView& Board() const { return *FBoardView; }
+  // The board's teaching aids (current paths, relay marks), off at start:
+  // Aids().SetCurrentPaths(true), Aids().SetRelayMarks(true).
+  TBoardAids& Aids() const { return *FAids; }
   QWidget& Content() const { return *FContent; }
   // Window coordinates of the model (content scrolled by 319) to the content widget's.
   static QPoint ToContent(int x, int y);
@@ -45,6 +49,7 @@ class TMainWindow : public QScrollArea {
   TRealTimeDriver& FDriver;
   TFreeTypeTextRenderer FText;
   std::unique_ptr<TBoard> FBoard;
+  std::unique_ptr<TBoardAids> FAids;
   TWidgetRefresher FRefresher;
   QWidget* FContent = nullptr;
   TBoardView* FBoardView = nullptr;

@@ -32,6 +32,8 @@ struct TForm1Resources {
   std::vector<TMaskedImage> SwitchBlades;  // il_sk2, 2 x (30 x 19)
   std::vector<TMaskedImage> Button;        // il_bt, 2 x (80 x 45)
   std::vector<TMaskedImage> LampFrames;    // the lamp's 4 frames, 21 x 20
+  // The sheet's wires by circuit (TCircuitWires text); empty: none known.
+  std::string CircuitWires;
 };
 
 // What the window takes from its surroundings.
@@ -83,6 +85,8 @@ class TForm1 : public TForm {
   // Relays in the order of the layout, and every contact.
   const std::vector<TRel*>& Relays() const { return FRelays; }
   const std::vector<TKont*>& Contacts() const { return FContacts; }
+  // The sheet's wires by circuit, as the window was built with them.
+  const std::string& CircuitWires() const { return FResources.CircuitWires; }
   // The indicator pictures DV_1 .. DV2_6 in the order of their names.
   const std::vector<TImage*>& Indicators() const { return FIndicators; }
 

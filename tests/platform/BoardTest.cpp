@@ -90,6 +90,50 @@ TEST_F(Board, AControlThatMustBePaintedWholeWidensTheArea) {
   EXPECT_EQ(whole->paints, 1);
 }
 
+// A layer that covers one area with a colour while shown; showing or hiding
+// it marks that area dirty at the next Update.
+struct Veil : TBoardLayer {
+  TRect area;
+  TColor colour;
+  bool shown = false, painted = false;
+  Veil(TRect r, TColor c) : area(r), colour(c) {}
+  void Prepare(TBoard& board) override {
+    if (shown != painted) board.InvalidateRaster(area);
+    painted = shown;
+  }
+  void Paint(TBitmap& raster, const TRect& r) override {
+    if (painted) raster.Fill(area.Intersect(r), colour);
+  }
+};
+
+TEST_F(Board, LayersPaintOverTheirControlAndUnderTheNextOne) {
+  auto* bottom = new Patch(&form, TRect::FromBounds(0, 0, 20, 10), clGray);
+  new Patch(&form, TRect::FromBounds(4, 0, 4, 4), clBlack);
+  TBoard board(form, TRect::FromBounds(0, 0, 20, 10));
+  Veil under({0, 0, 10, 10}, clLime), over({6, 0, 12, 2}, clWhite);
+  board.AddLayer(under, bottom);
+  board.AddLayer(over, nullptr);
+  board.Update();
+  const TBitmap plain = board.Raster();
+  EXPECT_EQ(plain.Pixel(1, 1), clGray);  // layers start hidden: nothing changes
+
+  under.shown = over.shown = true;
+  const std::vector<TRect> dirty = board.Update();  // Prepare's areas are composed at once
+  ASSERT_EQ(dirty.size(), 1u);
+  EXPECT_EQ(dirty[0], TRect::FromBounds(0, 0, 12, 10));
+  const TBitmap& r = board.Raster();
+  EXPECT_EQ(r.Pixel(1, 1), clLime);    // over the bottom picture
+  EXPECT_EQ(r.Pixel(5, 3), clBlack);   // under the control that follows it
+  EXPECT_EQ(r.Pixel(7, 1), clWhite);   // the top layer over everything
+  EXPECT_EQ(r.Pixel(15, 5), clGray);
+
+  under.shown = over.shown = false;
+  board.Update();
+  EXPECT_EQ(board.Raster(), plain);
+  board.RemoveLayer(under);
+  board.RemoveLayer(over);
+}
+
 }  // namespace
 
 // An image cleared and put in again is drawn only when looked at; whatever

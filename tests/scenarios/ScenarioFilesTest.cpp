@@ -191,7 +191,8 @@ void PrintTo(const TBadScript& c, std::ostream* os) { *os << c.Name; }
 const TBadScript kBadScripts[] = {
     {"UnknownCommand", "wait 10\n\nthrow NPS\n",
      "3: unknown command 'throw' (commands: wait, set, select, speed, click, snapshot, state, name, explain, "
-     "status, fault, repair)"},
+     "status, fault, repair, paths)"},
+    {"PathsNeedsOnOrOff", "paths maybe\n", "1: expected on or off, got 'maybe'"},
     {"UnknownElement", "# comment\nset chb_XY on\n", "2: unknown element 'chb_XY'"},
     {"NameInOtherCase", "set chb_pu2 on\n", "1: unknown element 'chb_pu2' (did you mean 'CHb_PU2'?)"},
     {"WrongKindForSet", "set NPS on\n", "1: 'NPS' is a relay, not a check box"},

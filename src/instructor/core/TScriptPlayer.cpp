@@ -27,7 +27,7 @@ std::optional<std::int64_t> TScriptPlayer::NextDue() const {
 }
 
 void TScriptPlayer::RunDueCommands() {
-  TScenarioContext context{FScheduler, FForm, FCatalog, FOut, FBoard, FOnName};
+  TScenarioContext context{FScheduler, FForm, FCatalog, FOut, FBoard, FOnName, nullptr};
   while (FPlaying && FScript.Steps()[FNext].Command->Name != "wait") {
     const TScenarioStep& s = FScript.Steps()[FNext++];
     s.Command->Run(s, context);

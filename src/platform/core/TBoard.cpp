@@ -1,5 +1,7 @@
 #include "TBoard.h"
 
+#include <vector>
+
 #include "TGraphicControl.h"
 #include "TWinControl.h"
 
@@ -46,7 +48,18 @@ void TBoard::Invalidate(const TRect& hostRect) {
   if (OnDirty) OnDirty(r);
 }
 
+void TBoard::AddLayer(TBoardLayer& layer, const TControl* over) {
+  FLayers.push_back({&layer, over});
+  InvalidateAll();
+}
+
+void TBoard::RemoveLayer(TBoardLayer& layer) {
+  std::erase_if(FLayers, [&layer](const TPlacedLayer& p) { return p.Layer == &layer; });
+  InvalidateAll();
+}
+
 const std::vector<TRect>& TBoard::Update() {
+  for (const TPlacedLayer& p : FLayers) p.Layer->Prepare(*this);
   // Grow the dirty areas over every control that must be painted whole.
   for (bool grown = true; grown;) {
     grown = false;
@@ -76,15 +89,25 @@ const std::vector<TRect>& TBoard::Update() {
 void TBoard::Compose(const TRect& r) {
   FRaster.Fill(r, clWhite);
   for (int i = 0; i < FHost.ControlCount(); ++i) {
-    auto* c = dynamic_cast<TGraphicControl*>(FHost.Controls(i));
-    if (!c || !c->Visible()) continue;
-    const TRect bounds = c->BoundsRect().Offset(-FArea.Left, -FArea.Top);
-    const TRect clip = bounds.Intersect(r);
-    if (clip.IsEmpty()) continue;
-    FCanvas.SetOrigin(bounds.Left, bounds.Top);
-    FCanvas.SetClip(clip);
-    c->PaintTo(FCanvas);
+    TControl* control = FHost.Controls(i);
+    auto* c = dynamic_cast<TGraphicControl*>(control);
+    if (c && c->Visible()) {
+      const TRect bounds = c->BoundsRect().Offset(-FArea.Left, -FArea.Top);
+      const TRect clip = bounds.Intersect(r);
+      if (!clip.IsEmpty()) {
+        FCanvas.SetOrigin(bounds.Left, bounds.Top);
+        FCanvas.SetClip(clip);
+        c->PaintTo(FCanvas);
+      }
+    }
+    if (!FLayers.empty()) PaintLayers(control, r);
   }
+  if (!FLayers.empty()) PaintLayers(nullptr, r);
+}
+
+void TBoard::PaintLayers(const TControl* over, const TRect& r) {
+  for (const TPlacedLayer& p : FLayers)
+    if (p.Over == over) p.Layer->Paint(FRaster, r);
 }
 
 }  // namespace karvelin

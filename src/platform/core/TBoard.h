@@ -8,8 +8,24 @@
 
 namespace karvelin {
 
+class TBoard;
+class TControl;
 class TTextRenderer;
 class TWinControl;
+
+// Something painted over the board's controls, e.g. a teaching aid: it is
+// composed with the board, area by area, and marks what it changes dirty.
+class TBoardLayer {
+ public:
+  virtual ~TBoardLayer() = default;
+  // Called at the start of every Update, before the dirty areas are
+  // composed: the layer brings itself up to date and invalidates (on the
+  // board) every area where it now paints differently.
+  virtual void Prepare(TBoard& board) = 0;
+  // Paints over `area` of the raster (raster coordinates), where everything
+  // below the layer is already painted; it must not paint outside `area`.
+  virtual void Paint(TBitmap& raster, const TRect& area) = 0;
+};
 
 // One raster holding a window's light-weight controls painted in stacking
 // order over each other. The host's redraw requests mark areas dirty; Update()
@@ -42,12 +58,21 @@ class TBoard {
   // while painting are kept for the next Update.
   const std::vector<TRect>& Update();
 
+  // Layers are painted right after the control they lie over (over every
+  // control when `over` is null), in the order they were added. The board
+  // does not own them; a layer must be removed before it is destroyed.
+  void AddLayer(TBoardLayer& layer, const TControl* over);
+  void RemoveLayer(TBoardLayer& layer);
+  // Marks an area of the raster (raster coordinates) for recomposing.
+  void InvalidateRaster(const TRect& rasterRect) { Invalidate(rasterRect.Offset(FArea.Left, FArea.Top)); }
+
   // Told of every area that became dirty (raster coordinates), e.g. so that a
   // view can schedule a repaint.
   std::function<void(const TRect&)> OnDirty;
 
  private:
   void Compose(const TRect& r);
+  void PaintLayers(const TControl* over, const TRect& r);
   static void AddMerged(std::vector<TRect>& list, TRect r);
 
   TWinControl& FHost;
@@ -56,6 +81,11 @@ class TBoard {
   TCanvas FCanvas;
   std::vector<TRect> FDirty;
   std::vector<TRect> FUpdating;
+  struct TPlacedLayer {
+    TBoardLayer* Layer;
+    const TControl* Over;
+  };
+  std::vector<TPlacedLayer> FLayers;
   std::function<void(const TRect&)> FPreviousOnInvalidate;
 };
 

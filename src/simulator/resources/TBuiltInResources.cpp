@@ -15,6 +15,7 @@ TForm1Resources TBuiltInResources::Load() {
   r.SwitchImages = assets::SwitchImages();
   r.SwitchBlades = assets::SwitchBladeImages();
   r.Button = assets::ButtonImages();
+  r.CircuitWires = std::string(assets::CircuitWires());
   TGifImage lamp;
   std::string error;
   // The lamp is built in: failing to decode it is a broken build, not a user error.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "TBoard.h"
+#include "TBoardAids.h"
 #include "TCircuitExplainer.h"
 #include "TEventLog.h"
 #include "TElementCatalog.h"
@@ -113,17 +114,21 @@ std::string ParseWait(std::span<const std::string_view> args, const TElementCata
   return {};
 }
 
+std::string ParseOnOff(std::string_view word, TScenarioStep& step) {
+  if (word == "on")
+    step.Number = 1;
+  else if (word == "off")
+    step.Number = 0;
+  else
+    return "expected on or off, got " + TScenarioCommand::Quoted(word);
+  return {};
+}
+
 std::string ParseSet(std::span<const std::string_view> args, const TElementCatalog& catalog,
                      TScenarioStep& step) {
   std::string error = NamedElement(args[0], catalog, {TElementKind::CheckBox}, "check box", step);
   if (!error.empty()) return error;
-  if (args[1] == "on")
-    step.Number = 1;
-  else if (args[1] == "off")
-    step.Number = 0;
-  else
-    return "expected on or off, got " + TScenarioCommand::Quoted(args[1]);
-  return {};
+  return ParseOnOff(args[1], step);
 }
 
 std::string ParseSelect(std::span<const std::string_view> args, const TElementCatalog& catalog,
@@ -146,6 +151,10 @@ std::string ParseClick(std::span<const std::string_view> args, const TElementCat
                       {TElementKind::Relay, TElementKind::Contact, TElementKind::Indicator,
                        TElementKind::CircuitPicture},
                       "relay, contact, indicator picture or im_ch", step);
+}
+
+std::string ParsePaths(std::span<const std::string_view> args, const TElementCatalog&, TScenarioStep& step) {
+  return ParseOnOff(args[0], step);
 }
 
 std::string ParseSnapshot(std::span<const std::string_view> args, const TElementCatalog&,
@@ -297,6 +306,10 @@ const TScenarioCommand kCommands[] = {
     {"status", "status", 0, nullptr, RunStatus},
     {"fault", "fault NAME KIND", 2, ParseFault, RunFault},
     {"repair", "repair NAME|all", 1, ParseRepair, RunRepair},
+    {"paths", "paths on|off", 1, ParsePaths,
+     [](const TScenarioStep& s, TScenarioContext& c) {
+       if (c.Aids) c.Aids->SetCurrentPaths(s.Number != 0);
+     }},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace karvelin {
 
 class TBoard;
+class TBoardAids;
 class TElementCatalog;
 class TForm1;
 class TScheduler;
@@ -20,6 +21,8 @@ struct TScenarioContext {
   TBoard& Board;
   // Told when the operator names an element as faulty; may be empty.
   const std::function<void(std::string_view)>& OnName;
+  // The board's teaching aids, if the board has them (null: none).
+  TBoardAids* Aids;
 };
 
 }  // namespace karvelin

@@ -19,9 +19,11 @@ TScenarioRunner::TScenarioRunner(TForm1Resources resources, TForm1Options option
   FForm->Label1->SetTextRenderer(&FText);
   FBoard = std::make_unique<TBoard>(*FForm, FForm->im_ch->BoundsRect());
   FBoard->SetTextRenderer(&FText);
+  FAids = std::make_unique<TBoardAids>(*FForm, *FBoard);
 }
 
 TScenarioRunner::~TScenarioRunner() {
+  FAids.reset();
   FBoard.reset();
   FForm->Label1->SetTextRenderer(nullptr);
 }
@@ -38,7 +40,7 @@ void TScenarioRunner::Run(const TScenarioScript& script, std::ostream& out, cons
     TForm1& Form;
     ~TDetach() { Form.SetChangeObserver(nullptr); }
   } detach{*FForm};
-  TScenarioContext context{FScheduler, *FForm, *FCatalog, out, *FBoard, hooks.OnName};
+  TScenarioContext context{FScheduler, *FForm, *FCatalog, out, *FBoard, hooks.OnName, FAids.get()};
   for (const TScenarioStep& step : script.Steps()) {
     if (hooks.BeforeStep) hooks.BeforeStep(step);
     step.Command->Run(step, context);

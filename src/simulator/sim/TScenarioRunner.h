@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TBoard.h"
+#include "TBoardAids.h"
 #include "TElementCatalog.h"
 #include "TFreeTypeTextRenderer.h"
 #include "TScheduler.h"
@@ -42,6 +43,8 @@ class TScenarioRunner {
   const TElementCatalog& Catalog() const { return *FCatalog; }
   // The board as the desktop program shows it, in picture coordinates.
   TBoard& Board() { return *FBoard; }
+  // The board's teaching aids, all off at start.
+  TBoardAids& Aids() { return *FAids; }
 
   // Plays a script checked against this runner's catalog from where the clock
   // stands: the log's header, then a row for every change and the lines of
@@ -56,6 +59,7 @@ class TScenarioRunner {
   std::unique_ptr<TElementCatalog> FCatalog;
   TFreeTypeTextRenderer FText;
   std::unique_ptr<TBoard> FBoard;
+  std::unique_ptr<TBoardAids> FAids;
 };
 
 }  // namespace karvelin

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "TBoard.h"
+#include "TCircuitWires.h"
+
+namespace karvelin {
+
+class TCircuitState;
+
+// The current paths aid: every wire of the sheet through which current flows
+// now is drawn in one strong red over the sheet (only the branches that
+// conduct). A wire is live when one of its ways conducts: its feed is fed and
+// every term of its branch is closed. Which feeds are fed and which terms are
+// closed is the circuit's to say; the wires only name them.
+//
+// Lay it over the sheet picture (TBoard::AddLayer(paths, form.im_ch)), so
+// every element still paints over it. Off, it paints nothing.
+class TCurrentPaths : public TBoardLayer {
+ public:
+  static constexpr TColor Colour = RGB(230, 0, 0);
+
+  // Both must outlive the aid; names are looked up here, once.
+  TCurrentPaths(const TCircuitWires& wires, const TCircuitState& circuit);
+
+  // Takes effect at the board's next Update (or Prepare).
+  void SetEnabled(bool on) { FEnabled = on; }
+  bool Enabled() const { return FEnabled; }
+
+  // Whether wire `index` is drawn live (as of the last Prepare).
+  bool Shown(std::size_t index) const { return FShown[index]; }
+  // Feeds and terms named by the wires that the circuit does not know.
+  const std::vector<std::string>& UnknownNames() const { return FUnknown; }
+
+  void Prepare(TBoard& board) override;
+  void Paint(TBitmap& raster, const TRect& area) override;
+
+ private:
+  struct TWay {
+    int Feed;
+    std::vector<int> Terms;
+  };
+  bool Live(std::size_t index) const;
+
+  const TCircuitWires& FWires;
+  const TCircuitState& FCircuit;
+  std::vector<std::vector<TWay>> FWays;
+  std::vector<char> FShown;
+  std::vector<std::string> FUnknown;
+  bool FEnabled = false;
+};
+
+}  // namespace karvelin
