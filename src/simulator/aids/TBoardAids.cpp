@@ -1,6 +1,5 @@
 #include "TBoardAids.h"
 
-#include "TFormCircuitState.h"
 #include "Unit1.h"
 
 namespace karvelin {
@@ -10,8 +9,7 @@ TBoardAids::TBoardAids(TForm1& form, TBoard& board) : FForm(form), FBoard(board)
   // The table is made by the build from the sheet and checked by the tests:
   // should it not read, the paths aid has no wires to draw.
   if (!FWires.Parse(form.CircuitWires(), error)) FWires = TCircuitWires();
-  FCircuit = std::make_unique<TFormCircuitState>(form);
-  FPaths = std::make_unique<TCurrentPaths>(FWires, *FCircuit);
+  FPaths = std::make_unique<TCurrentPaths>(FWires, form.Circuit());
   board.AddLayer(*FPaths, form.im_ch);
   board.AddLayer(FMarks, nullptr);
   // Every pass of the circuit may change what conducts, even where no

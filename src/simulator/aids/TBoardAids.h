@@ -10,7 +10,6 @@
 namespace karvelin {
 
 class TBoard;
-class TCircuitState;
 class TForm1;
 
 // The teaching aids of the board, both off at start so that the classic
@@ -44,7 +43,6 @@ class TBoardAids {
   TForm1& FForm;
   TBoard& FBoard;
   TCircuitWires FWires;
-  std::unique_ptr<TCircuitState> FCircuit;
   std::unique_ptr<TCurrentPaths> FPaths;
   TRelayMarks FMarks;
   TNotifyEvent FPreviousTimer;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "TCircuitState.h"
+#include "TCircuit.h"
 
 namespace karvelin {
 
-TCurrentPaths::TCurrentPaths(const TCircuitWires& wires, const TCircuitState& circuit)
+TCurrentPaths::TCurrentPaths(const TCircuitWires& wires, const TCircuit& circuit)
     : FWires(wires), FCircuit(circuit), FShown(wires.Wires().size(), 0) {
   auto known = [this](int index, const std::string& name) {
     if (index < 0 && std::find(FUnknown.begin(), FUnknown.end(), name) == FUnknown.end())

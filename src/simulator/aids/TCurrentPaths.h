@@ -7,13 +7,14 @@
 
 namespace karvelin {
 
-class TCircuitState;
+class TCircuit;
 
 // The current paths aid: every wire of the sheet through which current flows
 // now is drawn in one strong red over the sheet (only the branches that
 // conduct). A wire is live when one of its ways conducts: its feed is fed and
 // every term of its branch is closed. Which feeds are fed and which terms are
-// closed is the circuit's to say; the wires only name them.
+// closed is the circuit's to say (TCircuit::Fed, TermClosed); the wires only
+// name them, by the circuit's own keys.
 //
 // Lay it over the sheet picture (TBoard::AddLayer(paths, form.im_ch)), so
 // every element still paints over it. Off, it paints nothing.
@@ -22,7 +23,7 @@ class TCurrentPaths : public TBoardLayer {
   static constexpr TColor Colour = RGB(230, 0, 0);
 
   // Both must outlive the aid; names are looked up here, once.
-  TCurrentPaths(const TCircuitWires& wires, const TCircuitState& circuit);
+  TCurrentPaths(const TCircuitWires& wires, const TCircuit& circuit);
 
   // Takes effect at the board's next Update (or Prepare).
   void SetEnabled(bool on) { FEnabled = on; }
@@ -44,7 +45,7 @@ class TCurrentPaths : public TBoardLayer {
   bool Live(std::size_t index) const;
 
   const TCircuitWires& FWires;
-  const TCircuitState& FCircuit;
+  const TCircuit& FCircuit;
   std::vector<std::vector<TWay>> FWays;
   std::vector<char> FShown;
   std::vector<std::string> FUnknown;

@@ -26,6 +26,7 @@ const TCommandHelp kCommandHelp[] = {
     {"snapshot", "write the composed board as a PNG picture (the file appears whole or not at all)"},
     {"state", "print the state of every element, one line each"},
     {"name", "name element NAME as faulty (a trainee's answer to an exercise); logged as a row"},
+    {"paths", "draw the wires current flows through in red in later snapshots, or stop (off at start)"},
 };
 
 std::string_view HelpFor(std::string_view name) {
