@@ -36,7 +36,7 @@ void TScriptPlayer::RunDueCommands() {
 }
 
 void TScriptPlayer::RunNow(const TScenarioScript& script) {
-  TScenarioContext context{FScheduler, FForm, FCatalog, FOut, FBoard, FOnName};
+  TScenarioContext context{FScheduler, FForm, FCatalog, FOut, FBoard, FOnName, nullptr};
   for (const TScenarioStep& s : script.Steps())
     if (s.Command->Name != "wait") s.Command->Run(s, context);
 }
