@@ -1,5 +1,7 @@
 #include "TWorkspace.h"
 
+#include "TBoardAids.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QLocale>
@@ -139,6 +141,26 @@ void TWorkspace::BuildMenus() {
   QAction* zoom100 = MakeAction("actionZoom100", tr("&100 %"), QKeySequence(Qt::CTRL | Qt::Key_0), [] {});
   QAction* zoomFit = MakeAction("actionZoomFit", tr("&Fit to window"), QKeySequence(), [] {});
   for (QAction* a : {zoomIn, zoomOut, zoom100, zoomFit}) FViewMenu->addAction(a);
+
+  // The board's aids: off at start, so the classic board is what the trainee
+  // sees until one is turned on; a restart keeps what is turned on.
+  FViewMenu->addSection(tr("Aids"));
+  QAction* paths = MakeAction("actionCurrentPaths", tr("Current &paths"), QKeySequence(Qt::CTRL | Qt::Key_P), [] {});
+  QAction* marks = MakeAction("actionRelayMarks", tr("&Mark the selected relay's contacts"),
+                              QKeySequence(Qt::CTRL | Qt::Key_M), [] {});
+  for (QAction* a : {paths, marks}) {
+    a->setCheckable(true);
+    FViewMenu->addAction(a);
+    FToolBar->addAction(a);
+  }
+  auto applyAids = [this, paths, marks] {
+    TBoardAids& aids = FProgram.MainWindow().Aids();
+    aids.SetCurrentPaths(paths->isChecked());
+    aids.SetRelayMarks(marks->isChecked());
+  };
+  connect(paths, &QAction::toggled, this, applyAids);
+  connect(marks, &QAction::toggled, this, applyAids);
+  connect(this, &TWorkspace::sessionStarted, this, applyAids);
   BuildLanguageMenu();
   FDockSection = FViewMenu->addSection(tr("Panels"));
 

@@ -625,6 +625,18 @@
         <translation>&amp;Руководство</translation>
     </message>
     <message>
+        <source>Aids</source>
+        <translation>Подсказки</translation>
+    </message>
+    <message>
+        <source>Current &amp;paths</source>
+        <translation>&amp;Пути тока</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the selected relay&apos;s contacts</source>
+        <translation>&amp;Отметить контакты выбранного реле</translation>
+    </message>
+    <message>
         <source>&amp;Language</source>
         <translation>&amp;Язык</translation>
     </message>
