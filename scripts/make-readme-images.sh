@@ -2,7 +2,7 @@
 # Makes every picture the README shows, from the real programs:
 #   docs/images/board-*.png          board snapshots (karvelin-sim)
 #   docs/images/window*.png          the real window under Xvfb (karvelin-screenshots)
-#   docs/images/workspace.png, inspector.png, status-bar.png
+#   docs/images/workspace.png, element-details.png, status-bar.png
 #                                    the workspace with its docks (karvelin-screenshots)
 #   docs/images/circuit-overlay.png  the sheet with element rectangles and lead ends
 #   docs/images/symbols.png          every relay and contact symbol

@@ -60,7 +60,7 @@ void BM_Pass(benchmark::State& state) {
 BENCHMARK(BM_Pass)->Unit(benchmark::kNanosecond);
 
 // Every relay, motor and lamp explained once, and the status line, in
-// mid-throw (the motors running): what an inspector showing everything at
+// mid-throw (the motors running): what a details panel showing everything at
 // once would pay per pass.
 void BM_ExplainEverything(benchmark::State& state) {
   TScheduler scheduler;

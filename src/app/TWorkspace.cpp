@@ -22,7 +22,7 @@
 #include "TCircuitExplainer.h"
 #include "TEventPanel.h"
 #include "THelpWindow.h"
-#include "TInspectorPanel.h"
+#include "TElementDetailsPanel.h"
 #include "TLampPanel.h"
 #include "TLanguage.h"
 #include "TMainWindow.h"
@@ -230,7 +230,7 @@ void TWorkspace::BuildDocks() {
                  Qt::RightDockWidgetArea);
   AddSessionDock(tr("Events"), "EventDock", [this] { return new TEventPanel(*this); },
                  Qt::BottomDockWidgetArea);
-  AddSessionDock(tr("Inspector"), "InspectorDock", [this] { return new TInspectorPanel(*this); },
+  AddSessionDock(tr("Element details"), "ElementDetailsDock", [this] { return new TElementDetailsPanel(*this); },
                  Qt::RightDockWidgetArea);
 }
 
@@ -244,16 +244,16 @@ void TWorkspace::BeginSession() {
   FTime = std::make_unique<TSimulationTime>(form, FProgram.Scheduler(), FProgram.Driver(), FChanges);
   setCentralWidget(&FProgram.MainWindow());
   for (const TSessionDock& d : FSessionDocks) d.Dock->setWidget(d.Make());
-  // A double click on an element opens the inspector; a row of the event
+  // A double click on an element opens the element details; a row of the event
   // log shows its element there.
-  if (auto* inspector = findChild<TInspectorPanel*>()) {
-    auto* dock = findChild<QDockWidget*>("InspectorDock");
-    connect(inspector, &TInspectorPanel::activated, dock, [dock] {
+  if (auto* details = findChild<TElementDetailsPanel*>()) {
+    auto* dock = findChild<QDockWidget*>("ElementDetailsDock");
+    connect(details, &TElementDetailsPanel::activated, dock, [dock] {
       dock->show();
       dock->raise();
     });
     if (auto* events = findChild<TEventPanel*>())
-      connect(events, &TEventPanel::elementChosen, inspector, &TInspectorPanel::Select);
+      connect(events, &TEventPanel::elementChosen, details, &TElementDetailsPanel::Select);
   }
   emit sessionStarted();
   UpdateStatus();

@@ -27,8 +27,8 @@
 #include "TBoardView.h"
 #include "TEventPanel.h"
 #include "THelpWindow.h"
-#include "TInspector.h"
-#include "TInspectorPanel.h"
+#include "TElementTips.h"
+#include "TElementDetailsPanel.h"
 #include "TPointMachineView3D.h"
 #include "TViewer3DPanel.h"
 #include "TMainWindow.h"
@@ -315,33 +315,33 @@ class WorkspaceTest : public QObject {
     QVERIFY(f.Log().find("\n1000,chb_SP,checked,true\n") != std::string::npos);
   }
 
-  void inspectorTellsAboutTheElementUnderThePointer() {
+  void elementDetailsTellAboutTheElementUnderThePointer() {
     Fixture f;
     for (auto* b : {f.Form().chb_SP, f.Form().chb_sp2, f.Form().chb_z, f.Form().chb_z2}) b->SetChecked(true);
     f.Run(3000);
-    auto* panel = f.Panel<TInspectorPanel>("InspectorPanel");
+    auto* panel = f.Panel<TElementDetailsPanel>("ElementDetailsPanel");
     TBoardView& board = f.program.MainWindow().Board();
     // NPS at its centre, PK's coil, a contact of NPS.
     const QPoint nps = TMainWindow::ToContent(587 + 24, -94 + 16);
-    QCOMPARE(panel->Inspector().ElementAt(nps), f.Form().NPS);
-    const QString tip = TInspector::Describe(f.Form(), *f.Form().NPS, false);
+    QCOMPARE(panel->Tips().ElementAt(nps), f.Form().NPS);
+    const QString tip = TElementTips::Describe(f.Form(), *f.Form().NPS, false);
     // Its role, not fed and why (the first open term of its circuit), its armature.
     QVERIFY2(tip.contains("NPS") && tip.contains("<b>not fed</b>") && tip.contains("Why") &&
                  tip.contains("released") && !tip.contains("Terms of its circuit"),
              qPrintable(tip));
-    const QString contact = TInspector::Describe(f.Form(), *f.Form().NPS_K3, false);
+    const QString contact = TElementTips::Describe(f.Form(), *f.Form().NPS_K3, false);
     QVERIFY2(contact.contains("Relay") && contact.contains("NPS") && contact.contains("back side closed"),
              qPrintable(contact));
-    QVERIFY(!panel->Inspector().ElementAt(TMainWindow::ToContent(700, 200)));
-    // A double click opens the inspector on the element, kept live.
-    auto* dock = f.Workspace().findChild<QDockWidget*>("InspectorDock");
+    QVERIFY(!panel->Tips().ElementAt(TMainWindow::ToContent(700, 200)));
+    // A double click opens the element details of the element, kept live.
+    auto* dock = f.Workspace().findChild<QDockWidget*>("ElementDetailsDock");
     QVERIFY(!dock->isVisible());
     const QPoint pk = TMainWindow::ToContent(246 + 23, 493 + 15);
     QTest::mouseDClick(&board, Qt::LeftButton, {}, pk);
     QVERIFY(dock->isVisible());
     QCOMPARE(panel->Selected(), f.Form().PK);
     // In full: fed, and every term of its circuit marked.
-    const QString fed = TInspector::Describe(f.Form(), *f.Form().PK, true);
+    const QString fed = TElementTips::Describe(f.Form(), *f.Form().PK, true);
     QVERIFY2(fed.contains("<b>fed</b>") && fed.contains("Why") && fed.contains("Terms of its circuit") &&
                  fed.contains(">closed<"),
              qPrintable(fed));

@@ -2,7 +2,7 @@
 // display: the window as it opens once the circuit has settled, and its top
 // right corner (3D view, speed control) with the machine in mid-throw; then
 // the workspace at 1920 x 1080 with its docks open in mid-throw, the
-// inspector and the status bar.
+// element details and the status bar.
 //
 //   karvelin-screenshots OUT_DIR
 #include <QApplication>
@@ -16,7 +16,7 @@
 #include <QDockWidget>
 #include <QStatusBar>
 
-#include "TInspectorPanel.h"
+#include "TElementDetailsPanel.h"
 #include "TMainWindow.h"
 #include "TProgram.h"
 #include "TWorkspace.h"
@@ -65,22 +65,22 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
   ok = Save(w, out.filePath("window-top-right-mid-throw.png")) && ok;
 
-  // The workspace with its docks, a throw back to plus under way, НПС in the inspector.
+  // The workspace with its docks, a throw back to plus under way, НПС in the element details.
   karvelin::TWorkspace& space = program.Workspace();
   space.setGeometry(0, 0, 1920, 1080);
-  for (const char* name : {"OperatorDock", "LampDock", "EventDock", "InspectorDock", "Viewer3DDock"})
+  for (const char* name : {"OperatorDock", "LampDock", "EventDock", "ElementDetailsDock", "Viewer3DDock"})
     space.findChild<QDockWidget*>(name)->show();
   RunUntil([&] { return f.L_Y->FrameIndex() == 2; }, 20000);
   program.Driver().Sync();
   f.rg_sk->SetItemIndex(0);  // "+"
   f.PKClick(f.NPS);
-  space.findChild<karvelin::TInspectorPanel*>()->Select(f.NPS);
+  space.findChild<karvelin::TElementDetailsPanel*>()->Select(f.NPS);
   RunUntil([&] { return f.Dvigatel->Bsost() && f.Dvigatel->PolarAngle() <= 0; }, 15000);
   w.verticalScrollBar()->setValue(karvelin::TForm1::InitialScrollY);
   w.horizontalScrollBar()->setValue(0);
   QApplication::processEvents();
   ok = Save(space, out.filePath("workspace.png")) && ok;
-  ok = Save(*space.findChild<QDockWidget*>("InspectorDock"), out.filePath("inspector.png")) && ok;
+  ok = Save(*space.findChild<QDockWidget*>("ElementDetailsDock"), out.filePath("element-details.png")) && ok;
   ok = Save(*space.statusBar(), out.filePath("status-bar.png")) && ok;
   return ok ? 0 : 1;
 }

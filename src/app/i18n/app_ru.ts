@@ -244,7 +244,7 @@
     </message>
 </context>
 <context>
-    <name>karvelin::TInspector</name>
+    <name>karvelin::TElementTips</name>
     <message>
         <source>Coil</source>
         <translation>Катушка</translation>
@@ -407,7 +407,7 @@
     </message>
 </context>
 <context>
-    <name>karvelin::TInspectorPanel</name>
+    <name>karvelin::TElementDetailsPanel</name>
     <message>
         <source>&lt;p&gt;Click or double-click a relay, contact, lamp or picture on the sheet to see it here.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Щёлкните или дважды щёлкните реле, контакт, лампу или картинку на листе, чтобы увидеть их здесь.&lt;/p&gt;</translation>
@@ -653,8 +653,8 @@
         <translation>3D-вид</translation>
     </message>
     <message>
-        <source>Inspector</source>
-        <translation>Инспектор</translation>
+        <source>Element details</source>
+        <translation>Сведения об элементе</translation>
     </message>
     <message>
         <source>About Karvelin</source>

@@ -7,22 +7,22 @@ namespace karvelin {
 
 class TChangeNotifier;
 class TComponent;
-class TInspector;
+class TElementTips;
 class TWorkspace;
 
-// The inspector: the selected element (clicked or double-clicked on the
+// Element details: the selected element (clicked or double-clicked on the
 // sheet, or chosen in the event log) told about in full and kept up to date
-// as the circuit runs. Its inspector also gives the sheet its tooltips.
-class TInspectorPanel : public QWidget {
+// as the circuit runs. Its tips also give the sheet its tooltips.
+class TElementDetailsPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit TInspectorPanel(TWorkspace& workspace, QWidget* parent = nullptr);
-  ~TInspectorPanel() override;
+  explicit TElementDetailsPanel(TWorkspace& workspace, QWidget* parent = nullptr);
+  ~TElementDetailsPanel() override;
 
   void Select(const TComponent* element);
   const TComponent* Selected() const { return FSelected; }
   QString Text() const;
-  TInspector& Inspector() const { return *FInspector; }
+  TElementTips& Tips() const { return *FTips; }
 
  signals:
   // A double click on an element: the panel wants to be seen.
@@ -32,7 +32,7 @@ class TInspectorPanel : public QWidget {
   void Refresh();
 
   TWorkspace& FWorkspace;
-  TInspector* FInspector;
+  TElementTips* FTips;
   TChangeNotifier* FNotifier;
   QTextBrowser* FText;
   const TComponent* FSelected = nullptr;

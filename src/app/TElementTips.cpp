@@ -1,4 +1,4 @@
-#include "TInspector.h"
+#include "TElementTips.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -37,16 +37,16 @@ bool IsIndicator(const TForm1& form, const TComponent& c) {
 
 }  // namespace
 
-TInspector::TInspector(TForm1& form, TBoardView& board, QObject* parent)
+TElementTips::TElementTips(TForm1& form, TBoardView& board, QObject* parent)
     : QObject(parent), FForm(form), FBoard(board) {
   FBoard.installEventFilter(this);
 }
 
-QPoint TInspector::BoardPoint(QPointF widgetPoint) const {
+QPoint TElementTips::BoardPoint(QPointF widgetPoint) const {
   return widgetPoint.toPoint();
 }
 
-const TControl* TInspector::ElementAt(QPoint boardPoint) const {
+const TControl* TElementTips::ElementAt(QPoint boardPoint) const {
   const TRect area = FForm.im_ch->BoundsRect();
   const TControl* c = FForm.ControlAtPos({boardPoint.x() + area.Left, boardPoint.y() + area.Top});
   if (!c || c == FForm.im_ch) return nullptr;
@@ -56,7 +56,7 @@ const TControl* TInspector::ElementAt(QPoint boardPoint) const {
   return nullptr;
 }
 
-bool TInspector::eventFilter(QObject* watched, QEvent* event) {
+bool TElementTips::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &FBoard) return false;
   switch (event->type()) {
     case QEvent::ToolTip: {
@@ -82,7 +82,7 @@ bool TInspector::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-QString TInspector::Describe(const TForm1& form, const TComponent& element, bool full) {
+QString TElementTips::Describe(const TForm1& form, const TComponent& element, bool full) {
   const TCircuit& circuit = form.Circuit();
   QString html = QStringLiteral("<p><b style='font-size:large'>%1</b>").arg(Name(element));
   // The role: the element's own row, or for a contact its relay's.

@@ -11,14 +11,14 @@ class TForm1;
 
 // Tells about the elements of the sheet: a tooltip when the pointer rests
 // on a relay, contact, lamp or picture (its name, role and state), and the
-// element under a click or a double click, for the inspector panel. It
+// element under a click or a double click, for the element details panel. It
 // watches the board view's events and takes none of them away.
-class TInspector : public QObject {
+class TElementTips : public QObject {
   Q_OBJECT
  public:
-  TInspector(TForm1& form, TBoardView& board, QObject* parent = nullptr);
+  TElementTips(TForm1& form, TBoardView& board, QObject* parent = nullptr);
 
-  // The element the inspector tells about at a point of the board (board
+  // The element told about at a point of the board (board
   // pixels), or null: the topmost relay, contact, lamp or picture there.
   const TControl* ElementAt(QPoint boardPoint) const;
   // An element in words, as rich text: name, role, state, for a contact its
