@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "TAppStyle.h"
 #include "TBoardView.h"
 #include "TBuiltInResources.h"
 #include "TDataFolder.h"
@@ -23,6 +24,7 @@ TProgram::TProgram() {
   QApplication::setApplicationDisplayName("Karvelin");
   QGuiApplication::setDesktopFileName("org.karvelin.Karvelin");
   QApplication::setOrganizationName("Karvelin");
+  QApplication::setStyle(new TAppStyle);
   // The layout's font is 11 pixels high; DejaVu Sans has the Cyrillic letters.
   QFont font("DejaVu Sans");
   font.setPixelSize(11);
@@ -34,11 +36,6 @@ TProgram::TProgram() {
   // tree, in the installed data folder once installed.
   FDataFolder = TDataFolder::Find(QCoreApplication::applicationDirPath().toStdString());
   BuildSession();
-
-  // The relay model window: created hidden, never shown. A model it cannot
-  // read is reported like the main window's, and start-up goes on.
-  FForm2 = std::make_unique<TForm2>(nullptr, FDataFolder);
-  if (const auto& error = FForm2->CreateError()) TMessageBox::ShowError(nullptr, error->what());
 
   FWorkspace = std::make_unique<TWorkspace>(*this);
   FWorkspace->BeginSession();
@@ -55,6 +52,7 @@ void TProgram::BuildSession() {
   FScheduler = std::make_unique<TScheduler>();
   FDriver = std::make_unique<TRealTimeDriver>(*FScheduler);
   FPointMachine = std::make_unique<TPointMachineView3D>(FDataFolder);
+  FPointMachine->Defer();
 
   TForm1Options options;
   options.DecimalSeparator = FDecimalSeparator;
@@ -65,15 +63,27 @@ void TProgram::BuildSession() {
 }
 
 void TProgram::StartSession() {
-  // The 3D view comes right after the first frame: setting up OpenGL (in
-  // software on machines without a GPU) would hold the whole window back.
+  // The meshes and the 3D view come right after the first frame: reading the
+  // models and setting up OpenGL (in software on machines without a GPU)
+  // would hold the whole window back.
   FMainWindow->Board().OnPainted = [this] {
     FMainWindow->Board().OnPainted = nullptr;
-    QTimer::singleShot(0, FMainWindow.get(), [this] {
-      FMainWindow->SetViewer3D(new TPointMachineViewer(FPointMachine->Scene()));
-    });
+    QTimer::singleShot(0, FMainWindow.get(), [this] { LoadModels(); });
   };
   FDriver->Start();
+}
+
+void TProgram::LoadModels() {
+  // A model that cannot be read is reported, and the program goes on without
+  // the meshes from it on: the main window's point machine first, then the
+  // relay model window (created hidden, never shown; its models once).
+  const std::string error = FPointMachine->LoadDeferred();
+  if (!error.empty()) TMessageBox::ShowError(nullptr, error);
+  if (!FForm2) {
+    FForm2 = std::make_unique<TForm2>(nullptr, FDataFolder);
+    if (const auto& e = FForm2->CreateError()) TMessageBox::ShowError(nullptr, e->what());
+  }
+  FMainWindow->SetViewer3D(new TPointMachineViewer(FPointMachine->Scene()));
 }
 
 void TProgram::EndSession() {

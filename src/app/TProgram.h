@@ -15,11 +15,13 @@ class TPointMachineView3D;
 class TWorkspace;
 
 // The program's start-up, in order: the application's title and font, the
-// main window Form1 with its layout (its creation handler loads the pictures
-// and the 3D models), the hidden relay model window Form2 (it loads its own
-// models), and the workspace around Form1 (menus, toolbar, status bar,
-// docks). Show() opens the workspace and starts the clock. The desktop
-// program and the measuring probes build the same thing.
+// main window Form1 with its layout (its creation handler loads the pictures;
+// the 3D models wait), and the workspace around Form1 (menus, toolbar,
+// status bar, docks). Show() opens the workspace and starts the clock; right
+// after the first frame the point machine's meshes are read, the hidden
+// relay model window Form2 is made (it reads its own models) and the 3D view
+// is put on the sheet. The desktop program and the measuring probes build
+// the same thing.
 //
 // A session is one life of Form1: its clock, its model, its window and its
 // 3D view. Restart() ends it and begins a fresh one, as at start-up, in the
@@ -37,7 +39,8 @@ class TProgram {
   TRealTimeDriver& Driver() { return *FDriver; }
   TForm1& Form1() { return *FForm1; }
   TMainWindow& MainWindow() { return *FMainWindow; }
-  TForm2& Form2() { return *FForm2; }
+  // Null until the first frame has been painted.
+  TForm2* Form2() { return FForm2.get(); }
   TPointMachineView3D& PointMachine() { return *FPointMachine; }
   TWorkspace& Workspace() { return *FWorkspace; }
   // The user's decimal separator, as the speed label writes it.
@@ -46,6 +49,7 @@ class TProgram {
  private:
   void BuildSession();
   void StartSession();
+  void LoadModels();
   void EndSession();
 
   std::string FDataFolder;

@@ -329,5 +329,24 @@ TEST(PointMachineView3D, ServesTheMainWindowsHooks) {
   EXPECT_NE(error.find("not found"), std::string::npos) << error;
 }
 
+// The desktop program puts the reading off until its first frame is on
+// screen: the pose given meanwhile stays with the meshes read later, and a
+// broken file is still reported, once.
+TEST(PointMachineView3D, DeferredReadingKeepsThePoseAndReportsOnce) {
+  ScratchModelFolder folder;
+  folder.Damage("Dvig", "krug.3ds", ScratchModelFolder::TDamage::Corrupt);
+  TPointMachineView3D view(folder.Root());
+  view.Defer();
+  EXPECT_EQ(view.LoadModels(), "");
+  EXPECT_TRUE(view.Scene().m_Dvig().Empty());
+  view.Dvig3danim(1, -13);
+
+  const std::string error = view.LoadDeferred();
+  EXPECT_NE(error.find(folder.PathOf("Dvig", "krug.3ds")), std::string::npos) << error;
+  EXPECT_FALSE(view.Scene().m_Dvig().Empty());
+  EXPECT_EQ(view.Scene().m_kont_r().TurnAngle(), -7);
+  EXPECT_EQ(view.LoadDeferred(), "");
+}
+
 }  // namespace
 }  // namespace karvelin
