@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ScratchFolder.h"
 #include "TestFiles.h"
 
 #include "TExercise.h"
@@ -179,7 +180,7 @@ TEST(ExerciseFile, BlocksKeepParagraphsAndLanguagesFallBack) {
 
 TEST(ExerciseSim, PrintsOneRowAndRefusesTheInstructorsCommands) {
   const fs::path dir = KARVELIN_EXERCISES;
-  const fs::path out = fs::temp_directory_path() / "karvelin-exercise-test.out";
+  const fs::path out = karvelin::ScratchFolder() / "exercise.out";
   const std::string command = std::string("LC_ALL=C '") + KARVELIN_SIM + "' --exercise '" +
                               (dir / "01-minus-by-control-relays.exercise").string() + "' '" +
                               (dir / "01-minus-by-control-relays.solution").string() + "' > '" + out.string() + "'";

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ScratchFolder.h"
 #include "TestFiles.h"
 
 #include "TScenarioRunner.h"
@@ -24,13 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using karvelin::TLevel;
 
-fs::path Scratch() {
-  static const fs::path dir = [] {
-    std::string pattern = (fs::temp_directory_path() / "karvelin-chart-test.XXXXXX").string();
-    return fs::path(mkdtemp(pattern.data()) ? pattern : "");
-  }();
-  return dir;
-}
+fs::path Scratch() { return karvelin::ScratchFolder(); }
 
 // A throw to minus and back by the point switch, recorded from time 0.
 struct TRecordedThrow {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "TDataFolder.h"
 
 namespace karvelin {
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 TEST(DataFolder, BesideTheProgramThenTheInstalledFolderThenTheClassicPlace) {
   EXPECT_STREQ(TDataFolder::InstalledRelativeToPrograms, "../share/karvelin");
-  const fs::path root = fs::temp_directory_path() / "karvelin_data_folder_test";
+  const fs::path root = ScratchFolder() / "data_folder";
   const struct {
     const char* Name;
     std::initializer_list<const char*> Folders;  // made under root

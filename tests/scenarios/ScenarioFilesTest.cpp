@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ScratchFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -36,22 +38,7 @@ std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
-// A scratch folder of this test program's own, removed at exit.
-fs::path Scratch() {
-  struct TScratch {
-    fs::path Dir;
-    TScratch() {
-      std::string pattern = (fs::temp_directory_path() / "karvelin-sim-test.XXXXXX").string();
-      if (mkdtemp(pattern.data())) Dir = pattern;
-    }
-    ~TScratch() {
-      std::error_code ignored;
-      if (!Dir.empty()) fs::remove_all(Dir, ignored);
-    }
-  };
-  static const TScratch scratch;
-  return scratch.Dir;
-}
+fs::path Scratch() { return karvelin::ScratchFolder(); }
 
 // Runs karvelin-sim with these arguments under LC_ALL=C, standard input
 // from `input` when it is given.
