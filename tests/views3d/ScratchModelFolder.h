@@ -5,10 +5,12 @@
 #include <fstream>
 #include <string>
 
+#include "ScratchFolder.h"
+
 namespace karvelin {
 
-// A copy of the generated model folders (Dvig, Rele) in a scratch folder, where
-// a test may remove or spoil a file.
+// A copy of the generated model folders (Dvig, Rele) in the test program's
+// scratch folder, where a test may remove or spoil a file.
 class ScratchModelFolder {
  public:
   enum class TDamage { Missing, Empty, Corrupt };
@@ -19,7 +21,7 @@ class ScratchModelFolder {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    FRoot = std::filesystem::temp_directory_path() / name;
+    FRoot = ScratchFolder() / name;
     std::filesystem::remove_all(FRoot);
     std::filesystem::create_directories(FRoot);
     for (const char* folder : {"Dvig", "Rele"}) {
