@@ -13,17 +13,15 @@ trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf "$XDG_CONFIG_HOME"' E
 # Where the lamp L_G shows: the form's (129, 82) + (10, 10), the form opening
 # scrolled to 319 so its coordinates are the client's. The workspace's menu
 # bar and toolbar lie above the form: look down a column below that point.
+source "$(dirname "$0")/x_window.sh"
+read -r x y _ _ < <(window_geometry Karvelin) || { echo "no window"; exit 1; }
 for i in $(seq 1 60); do
-  sleep 0.5
-  info=$(xwininfo -name Karvelin 2>/dev/null) || continue
-  x=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
-  [ -n "$x" ] || continue
-  import -window root "$shot" 2>/dev/null || continue
+  import -window root "$shot" 2>/dev/null || { sleep 0.5; continue; }
   colours=$(convert "$shot" -crop "1x100+$((x + 139))+$((y + 92))" +repage -unique-colors txt: 2>/dev/null)
   case "$colours" in
     *"(0,2"[0-9][0-9]",0"*|*"lime"*) echo "green lamp lit after ~$((i / 2)) s"; exit 0 ;;
   esac
+  sleep 0.5
 done
 echo "green lamp not seen; colours: ${colours:-none}"
 exit 1
