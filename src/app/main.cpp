@@ -5,6 +5,9 @@
 
 #include "TLanguage.h"
 #include "TProgram.h"
+#ifdef KARVELIN_INSTRUCTOR_BENCH
+#include "TInstructorBench.h"
+#endif
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -12,6 +15,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Karvelin");
   karvelin::TLanguage::Install(app);
   karvelin::TProgram program;
+#ifdef KARVELIN_INSTRUCTOR_BENCH
+  // Exercises, faults, the timing chart, record and replay.
+  karvelin::TInstructorBench bench(program.Workspace());
+#endif
   program.Show();
   return app.exec();
 }

@@ -14,15 +14,12 @@
 
 #include "TExercise.h"
 #include "TExercisePlay.h"
-#include "TScenarioCommand.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool FaultsAvailable() { return karvelin::TScenarioCommand::Find("fault") != nullptr; }
 
 // Plays a trainee's script against an exercise text on a fresh window.
 karvelin::TExerciseResult Mark(const std::string& exerciseText, const std::string& traineeText) {
@@ -41,8 +38,6 @@ class ShippedExercise : public ::testing::TestWithParam<std::string> {};
 TEST_P(ShippedExercise, SolvedByItsSolutionAndNotByNothing) {
   const fs::path dir = KARVELIN_EXERCISES;
   const std::string text = ReadText(dir / (GetParam() + ".exercise"));
-  if (text.find("fault") != std::string::npos && !FaultsAvailable())
-    GTEST_SKIP() << "needs faults, which this build cannot set yet";
   ASSERT_TRUE(fs::exists(dir / (GetParam() + ".solution")));
   const karvelin::TExerciseResult solved = Mark(text, ReadText(dir / (GetParam() + ".solution")));
   EXPECT_TRUE(solved.Solved);
@@ -67,10 +62,7 @@ TEST(ShippedExercises, AtLeastNineEachWithTitleTaskAndRussianTexts) {
   for (const std::string& name : Shipped()) {
     const std::string text = ReadText(fs::path(KARVELIN_EXERCISES) / (name + ".exercise"));
     karvelin::TExercise e;
-    if (!e.Parse(text, runner.Catalog())) {
-      EXPECT_FALSE(FaultsAvailable()) << name << ":" << e.Error()->Line << ": " << e.Error()->Message;
-      continue;
-    }
+    ASSERT_TRUE(e.Parse(text, runner.Catalog())) << name << ":" << e.Error()->Line << ": " << e.Error()->Message;
     EXPECT_NE(e.Title("ru"), e.Title()) << name;
     EXPECT_NE(e.Task("ru"), e.Task()) << name;
   }
@@ -187,7 +179,6 @@ TEST(ExerciseSim, PrintsOneRowAndRefusesTheInstructorsCommands) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(ReadText(out), (dir / "01-minus-by-control-relays.solution").string() + ",true,8000,1,\n");
   fs::remove(out);
-  if (!FaultsAvailable()) return;
   karvelin::TScenarioRunner runner;
   karvelin::TScenarioScript cheat;
   ASSERT_TRUE(cheat.Parse("wait 10\nrepair all\n", runner.Catalog()));

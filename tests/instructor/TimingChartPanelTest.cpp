@@ -12,9 +12,11 @@
 #include <QTableWidget>
 #include <QTranslator>
 
+#include <map>
+
+#include "TCircuit.h"
 #include "TElementCatalog.h"
 #include "TInstructorPanel.h"
-#include "TScenarioCommand.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
 #include "TTimingChartPanel.h"
@@ -110,36 +112,57 @@ class TimingChartPanelTest : public QObject {
     QCOMPARE(translator.translate("karvelin::TInstructorBench", "Timing chart"), QString("Временная диаграмма"));
   }
 
+  // The chooser offers what the circuit takes, and nothing it refuses: every
+  // kind offered is set on a circuit of its own, and the elements listed are
+  // the circuit's faultable ones.
   void instructorPanelOffersEachElementItsOwnFaults() {
+    karvelin::TScenarioRunner runner;
+    karvelin::TCircuit& circuit = runner.Form().Circuit();
     std::vector<std::string> commands;
-    karvelin::TInstructorPanel panel(FRunner.Catalog(), [&](const std::string& c) {
+    karvelin::TInstructorPanel panel(circuit, [&](const std::string& c) {
       commands.push_back(c);
       return std::string(c.find("Z9") != std::string::npos ? "unknown element 'Z9'" : "");
     });
     QTableWidget& table = panel.Table();
-    // 20 relays (the motors among them), 31 contacts, 3 lamps, the line wires.
-    QCOMPARE(table.rowCount(), 20 + 31 + 3 + 2);
-    auto kinds = [&](const QString& name) {
+    // 31 contacts, 20 relays (the motors among them), the line wires, 3 lamps.
+    QCOMPARE(table.rowCount(), 31 + 20 + 2 + 3);
+    QCOMPARE(std::size_t(table.rowCount()), circuit.FaultableElements().size());
+    auto kinds = [&](int row) {
       QStringList list;
-      for (int row = 0; row < table.rowCount(); ++row)
-        if (table.item(row, 0)->text() == name) {
-          auto* chooser = qobject_cast<QComboBox*>(table.cellWidget(row, 1));
-          for (int i = 1; i < chooser->count(); ++i) list << chooser->itemData(i).toString();
-        }
+      auto* chooser = qobject_cast<QComboBox*>(table.cellWidget(row, 1));
+      for (int i = 1; i < chooser->count(); ++i) list << chooser->itemData(i).toString();
       return list;
     };
-    QCOMPARE(kinds("NPS"), QStringList({"coil-open", "stuck"}));
-    QCOMPARE(kinds("Dvig2"), QStringList({"obstructed"}));
-    QCOMPARE(kinds("NPS_K1"), QStringList({"front-open", "back-open", "front-welded", "back-welded"}));
-    QCOMPARE(kinds("L_Y"), QStringList({"burnt-out"}));
-    QCOMPARE(kinds("L1"), QStringList({"broken"}));
+    std::map<QString, QStringList> offered;
+    for (int row = 0; row < table.rowCount(); ++row) {
+      const QString name = table.item(row, 0)->text();
+      offered[name] = kinds(row);
+      QVERIFY2(!offered[name].isEmpty(), qPrintable(name));
+      for (const QString& kind : offered[name]) {
+        bool known = false;
+        const karvelin::TFaultKind k = karvelin::TCircuit::FaultByName(kind.toStdString(), known);
+        QVERIFY2(known && circuit.SetFault(name.toStdString(), k), qPrintable(name + ' ' + kind));
+      }
+      circuit.RepairAll();
+    }
+    const QStringList contact{"front-open", "back-open", "front-welded", "back-welded"};
+    const QStringList relay{"coil-open", "stuck"};
+    const struct {
+      const char* Element;
+      QStringList Kinds;
+    } cases[] = {
+        {"NPS", relay},          {"PPS", relay},           {"Dvigatel", {"obstructed"}},
+        {"Dvig2", {"obstructed"}}, {"NPS_K1", contact},    {"L_Y", {"burnt-out"}},
+        {"L1", {"broken"}},      {"L2", {"broken"}},
+    };
+    for (const auto& c : cases) QCOMPARE(offered[c.Element], c.Kinds);
+    for (const char* never : {"chb_SP", "rg_sk", "im_ch"}) QVERIFY(!offered.count(never));
+
     QVERIFY(panel.SetFault("MK", "coil-open"));
     QVERIFY(panel.SetFault("MK", ""));
     QVERIFY(!panel.SetFault("Z9", "stuck"));
     panel.RepairAll();
     QCOMPARE(commands, std::vector<std::string>({"fault MK coil-open", "repair MK", "fault Z9 stuck", "repair all"}));
-    const bool settable = karvelin::TScenarioCommand::Find("fault") != nullptr;
-    QCOMPARE(qobject_cast<QComboBox*>(table.cellWidget(0, 1))->isEnabled(), settable);
   }
 };
 

@@ -124,7 +124,6 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
     } else if (key == "fault") {
       const auto words = Words(value);
       if (words.size() != 2) return Fail(number, "fault: expected NAME KIND");
-      if (!TScenarioCommand::Find("fault")) return Fail(number, "faults cannot be set in this build");
       faultText.back() = ' ';
       faultText += "fault " + std::string(words[0]) + ' ' + std::string(words[1]) + '\n';
       FFaults.push_back({number, std::string(words[0]), std::string(words[1])});
@@ -159,8 +158,6 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
   if (!FFaultScript.Parse(faultText, catalog)) return Fail(FFaultScript.Error()->Line, FFaultScript.Error()->Message);
   if (!FSetup.Parse(setupText, catalog)) {
     const TScenarioError& e = *FSetup.Error();
-    if (!TScenarioCommand::Find("fault") && e.Message.rfind("unknown command 'fault'", 0) == 0)
-      return Fail(e.Line, "faults cannot be set in this build");
     return Fail(e.Line, "setup: " + e.Message);
   }
   return true;

@@ -185,7 +185,7 @@ void TInstructorBench::BeginSession() {
   if (!FChartDock->widget()) FChartDock->setWidget(new TTimingChartPanel(s.Recorder));
   // Clicks on the sheet are actions too; a right click names an element.
   FPanelDock->setWidget(new TInstructorPanel(
-      s.Catalog, [this](const std::string& command) { return RunInstructorCommand(command); }));
+      s.Form.Circuit(), [this](const std::string& command) { return RunInstructorCommand(command); }));
   TBoardView& board = FWorkspace.Program().MainWindow().Board();
   board.installEventFilter(this);
   auto click = board.OnClick;

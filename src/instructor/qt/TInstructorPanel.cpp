@@ -7,48 +7,29 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "TElementCatalog.h"
-#include "TScenarioCommand.h"
+#include "TCircuit.h"
 
 namespace karvelin {
 
-namespace {
-
-bool IsMotor(const std::string& name) { return name == "Dvigatel" || name == "Dvig2"; }
-
-}  // namespace
-
-QStringList TInstructorPanel::KindsFor(const std::string& element, const TElementCatalog& catalog) {
-  if (element == "L1" || element == "L2") return {"broken"};
-  const TElement* e = catalog.Find(element);
-  if (!e) return {};
-  switch (e->Kind) {
-    case TElementKind::Contact: return {"front-open", "back-open", "front-welded", "back-welded"};
-    case TElementKind::Relay: return IsMotor(element) ? QStringList{"obstructed"} : QStringList{"coil-open", "stuck"};
-    case TElementKind::Lamp: return {"burnt-out"};
-    default: return {};
-  }
+QStringList TInstructorPanel::KindsFor(const std::string& element, const TCircuit& circuit) {
+  QStringList kinds;
+  for (TFaultKind k : circuit.FaultKinds(element)) kinds << QString::fromLatin1(TCircuit::FaultName(k));
+  return kinds;
 }
 
-TInstructorPanel::TInstructorPanel(const TElementCatalog& catalog, TRun run, QWidget* parent)
+TInstructorPanel::TInstructorPanel(const TCircuit& circuit, TRun run, QWidget* parent)
     : QWidget(parent), FRun(std::move(run)) {
   setObjectName("InstructorPanel");
   auto* layout = new QVBoxLayout(this);
   FMessage = new QLabel;
   FMessage->setWordWrap(true);
   FMessage->setObjectName("InstructorMessage");
-  const bool available = TScenarioCommand::Find("fault") != nullptr;
-  if (!available) FMessage->setText(tr("This build of the circuit cannot set faults yet."));
   auto* repair = new QPushButton(tr("Repair all"));
   repair->setObjectName("RepairAll");
-  repair->setEnabled(available);
   connect(repair, &QPushButton::clicked, this, &TInstructorPanel::RepairAll);
   layout->addWidget(repair);
 
-  std::vector<std::string> names;
-  for (const TElement& e : catalog.Elements())
-    if (!KindsFor(std::string(e.Name), catalog).isEmpty()) names.emplace_back(e.Name);
-  names.insert(names.end(), {"L1", "L2"});
+  const std::vector<std::string> names = circuit.FaultableElements();
   FTable = new QTableWidget(int(names.size()), 2);
   FTable->setObjectName("FaultTable");
   FTable->setHorizontalHeaderLabels({tr("Element"), tr("Fault")});
@@ -61,8 +42,7 @@ TInstructorPanel::TInstructorPanel(const TElementCatalog& catalog, TRun run, QWi
     auto* chooser = new QComboBox;
     chooser->setObjectName("fault_" + name);
     chooser->addItem(tr("none"), QString());
-    for (const QString& kind : KindsFor(names[std::size_t(row)], catalog)) chooser->addItem(kind, kind);
-    chooser->setEnabled(available);
+    for (const QString& kind : KindsFor(names[std::size_t(row)], circuit)) chooser->addItem(kind, kind);
     connect(chooser, &QComboBox::activated, this, [this, chooser, name] {
       if (!SetFault(name, chooser->currentData().toString())) {
         const QSignalBlocker block(chooser);

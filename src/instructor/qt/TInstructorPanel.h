@@ -8,10 +8,10 @@ class QTableWidget;
 
 namespace karvelin {
 
-class TElementCatalog;
+class TCircuit;
 
-// The instructor's panel: every element that can fail, each with a chooser
-// of the faults it can have, and "repair all". Faults are set and repaired
+// The instructor's panel: every element the circuit can fail, each with a
+// chooser of exactly the faults the circuit takes on it, and "repair all". Faults are set and repaired
 // with the scenario commands `fault NAME KIND`, `repair NAME` and
 // `repair all`, through `run`, which returns what went wrong or nothing.
 // The panel is the instructor's: nothing on the sheet shows a fault.
@@ -19,11 +19,11 @@ class TInstructorPanel : public QWidget {
   Q_OBJECT
  public:
   using TRun = std::function<std::string(const std::string& command)>;
-  TInstructorPanel(const TElementCatalog& catalog, TRun run, QWidget* parent = nullptr);
+  TInstructorPanel(const TCircuit& circuit, TRun run, QWidget* parent = nullptr);
 
   QTableWidget& Table() const { return *FTable; }
-  // The faults each kind of element can have, as the circuit names them.
-  static QStringList KindsFor(const std::string& element, const TElementCatalog& catalog);
+  // The faults an element can have, as scripts name them.
+  static QStringList KindsFor(const std::string& element, const TCircuit& circuit);
   // Sets (or, with an empty kind, repairs) a fault; false with the reason shown.
   bool SetFault(const QString& element, const QString& kind);
   void RepairAll();

@@ -27,7 +27,10 @@ void TRealTimeDriver::Start() {
 void TRealTimeDriver::Sync() {
   if (!FClock.isValid() || FRunning) return;
   FRunning = true;
-  FScheduler.AdvanceTo(VirtualNow());
+  if (FAdvanceTo)
+    FAdvanceTo(VirtualNow());
+  else
+    FScheduler.AdvanceTo(VirtualNow());
   FRunning = false;
   Reschedule();
 }
@@ -36,6 +39,13 @@ void TRealTimeDriver::Rebase() {
   if (!FClock.isValid()) return;
   FOffset = FScheduler.Now() - FClock.elapsed();
   Reschedule();
+}
+
+void TRealTimeDriver::SetAdvancer(std::function<void(std::int64_t)> advanceTo,
+                                  std::function<std::optional<std::int64_t>()> nextDue) {
+  FAdvanceTo = std::move(advanceTo);
+  FNextDue = std::move(nextDue);
+  if (FClock.isValid() && !FRunning) Reschedule();
 }
 
 void TRealTimeDriver::ScheduleChanged() {
@@ -54,7 +64,7 @@ void TRealTimeDriver::ScheduleChanged() {
 }
 
 void TRealTimeDriver::Reschedule() {
-  const auto due = FScheduler.NextDue();
+  const auto due = FNextDue ? FNextDue() : FScheduler.NextDue();
   if (!due) {
     FWake.stop();
     return;

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace karvelin {
 
@@ -30,6 +32,12 @@ class TRealTimeDriver : public QObject {
   // The owner stepped the virtual clock ahead by hand (a single step while
   // paused): follow the monotonic clock on from where the virtual one stands.
   void Rebase();
+  // Hands the clock's advances to someone else (a script being played, which
+  // runs its commands at their times on the way): Sync calls advanceTo with
+  // the virtual time of now, and the next wake-up is at nextDue (none when it
+  // gives none). Both empty: the scheduler is advanced directly again.
+  void SetAdvancer(std::function<void(std::int64_t)> advanceTo,
+                   std::function<std::optional<std::int64_t>()> nextDue);
   // Ticks run since Start (for measurements).
   std::int64_t WakeUps() const { return FWakeUps; }
 
@@ -40,6 +48,8 @@ class TRealTimeDriver : public QObject {
   std::int64_t VirtualNow() const { return FClock.elapsed() + FOffset; }
 
   TScheduler& FScheduler;
+  std::function<void(std::int64_t)> FAdvanceTo;
+  std::function<std::optional<std::int64_t>()> FNextDue;
   QElapsedTimer FClock;
   QTimer FWake;
   bool FReschedulePosted = false;
