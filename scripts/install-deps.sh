@@ -11,6 +11,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6openglwidgets6 qt6-qpa-plugins
   # Qt's translation tools (lupdate, lrelease) and Qt's own Russian texts
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  # the circuit sheet drawn from its SVG source for the zoom shown
+  qt6-svg-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl1
   # 3D model files
   libassimp-dev
@@ -26,6 +28,8 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick
   # desktop integration checks (desktop entry, AppStream metainfo, man page), the Debian package
   desktop-file-utils appstream man-db dpkg-dev
+  # real X input (wheel notches) in the tests of the real window
+  xdotool
 )
 
 missing=()

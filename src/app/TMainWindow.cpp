@@ -1,9 +1,13 @@
 #include "TMainWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
+#include "KarvelinAssets.h"
 #include "TBoardView.h"
 #include "TQtCheckBox.h"
 #include "TQtRadioGroup.h"
@@ -16,7 +20,10 @@ namespace karvelin {
 QPoint TMainWindow::ToContent(int x, int y) { return {x, y + TForm1::InitialScrollY}; }
 
 TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3d)
-    : FForm(form), FDriver(driver) {
+    : FForm(form),
+      FDriver(driver),
+      FWheelFilter([this](QObject* o, QEvent* e) { return FilterWheel(o, e); }),
+      FSheet(assets::CircuitSvg()) {
   setObjectName("Form1");
   setWindowTitle(QString::fromStdString(form.Caption()));
   setBackgroundRole(QPalette::Button);
@@ -33,6 +40,8 @@ TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3
   FBoardView = new TBoardView(*FBoard, FContent);
   FBoardView->setObjectName("im_ch");
   FBoardView->move(0, 0);
+  // Zoomed, the sheet is drawn from its source for the size shown.
+  FBoardView->SetBackground([this](int w, int h) { return FSheet.Render(w, h); }, form.im_ch);
   FBoardView->OnClick = [this, area](TPoint p) {
     FDriver.Sync();
     FForm.ClickAt({p.X + area.Left, p.Y + area.Top});
@@ -43,7 +52,7 @@ TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3
   auto sync = [this] { FDriver.Sync(); };
   QWidget* previous = nullptr;
   auto place = [&](QWidget* w, const TControl& model) {
-    w->move(ToContent(model.Left(), model.Top()));
+    Place(w, QRect(ToContent(model.Left(), model.Top()), w->size()));
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   };
@@ -65,6 +74,7 @@ TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3
   place(bdr, *form.chb_bdr);
   FRefresher.Bind(form.chb_bdr, [bdr] { bdr->Refresh(); });
   FLastInTabOrder = previous;
+  FBaseFont = FContent->font();
   if (viewer3d) SetViewer3D(viewer3d);
   form.SetChangeObserver(&FRefresher);
 
@@ -72,12 +82,15 @@ TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3
   setWidgetResizable(false);
   move(FrameLeft, FrameTop);
   resize(ClientWidth, ClientHeight);
-  // The wheel anywhere in the window reaches the window's wheel handler.
-  qApp->installEventFilter(this);
+  // The wheel anywhere in the window reaches the window's wheel handler. The
+  // filter is an object of its own: the scroll area filters its content's
+  // and its scroll bars' events through this window's eventFilter too, which
+  // would see each of those events twice.
+  qApp->installEventFilter(&FWheelFilter);
 }
 
 TMainWindow::~TMainWindow() {
-  qApp->removeEventFilter(this);
+  qApp->removeEventFilter(&FWheelFilter);
   // The widgets go before the board they show.
   delete takeWidget();
   FAids.reset();
@@ -89,7 +102,7 @@ void TMainWindow::SetViewer3D(QWidget* viewer3d) {
   const TWinControl& place = *FForm.GLSceneViewer1;
   viewer3d->setParent(FContent);
   viewer3d->setObjectName("GLSceneViewer1");
-  viewer3d->setGeometry(QRect(ToContent(place.Left(), place.Top()), QSize(place.Width(), place.Height())));
+  Place(viewer3d, QRect(ToContent(place.Left(), place.Top()), QSize(place.Width(), place.Height())));
   if (FLastInTabOrder) QWidget::setTabOrder(FLastInTabOrder, viewer3d);
   FLastInTabOrder = viewer3d;
   viewer3d->show();
@@ -104,25 +117,104 @@ void TMainWindow::showEvent(QShowEvent* event) {
   }
 }
 
-bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
+bool TMainWindow::FilterWheel(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Wheel) {
     auto* w = qobject_cast<QWidget*>(watched);
     auto* wheel = static_cast<QWheelEvent*>(event);
     if (w && (w == this || isAncestorOf(w))) {
-      // A wheel event that nobody takes travels up through the parents, as a
-      // new event each time: take it once, where it first arrives.
-      const bool passedUp = FLastWheel.Widget && w->isAncestorOf(FLastWheel.Widget) &&
-                            wheel->timestamp() == FLastWheel.Timestamp &&
-                            wheel->globalPosition() == FLastWheel.Global &&
-                            wheel->angleDelta() == FLastWheel.Delta;
-      FLastWheel = {w, wheel->timestamp(), wheel->globalPosition(), wheel->angleDelta()};
-      if (!passedUp) {
+      // One notch reaches several widgets: Qt passes it up through the
+      // parents, and the scroll area hands its copy to its scroll bar (no
+      // parent of the first receiver). Each copy is sent, not spontaneous,
+      // and carries the notch's time, place and turn: take the notch once.
+      const TWheelSeen seen{wheel->timestamp(), wheel->globalPosition(), wheel->angleDelta()};
+      const bool copy = !wheel->spontaneous() && seen == FLastWheel;
+      FLastWheel = seen;
+      if (!copy && (wheel->modifiers() & Qt::ControlModifier)) {
+        // Ctrl + wheel zooms the form about the pointer, and nothing else.
+        FWheelZoomRest += wheel->angleDelta().y();
+        const QPoint anchor = viewport()->mapFromGlobal(wheel->globalPosition().toPoint());
+        for (; FWheelZoomRest >= 120; FWheelZoomRest -= 120) ZoomAt(NextStep(1), anchor);
+        for (; FWheelZoomRest <= -120; FWheelZoomRest += 120) ZoomAt(NextStep(-1), anchor);
+        return true;
+      }
+      if (!copy) {
         FDriver.Sync();
         FForm.FormMouseWheel(wheel->angleDelta().y());
       }
     }
   }
-  return QScrollArea::eventFilter(watched, event);
+  return false;
+}
+
+const std::vector<double>& TMainWindow::ZoomSteps() {
+  static const std::vector<double> steps{0.25, 0.33, 0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
+                                         1.25, 1.5,  1.75, 2.0, 2.5,  3.0, 4.0};
+  return steps;
+}
+
+double TMainWindow::NextStep(int direction) const {
+  const auto& steps = ZoomSteps();
+  constexpr double eps = 1e-6;
+  if (direction > 0) {
+    for (double s : steps)
+      if (s > FZoom + eps) return s;
+    return steps.back();
+  }
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+    if (*it < FZoom - eps) return *it;
+  return steps.front();
+}
+
+void TMainWindow::ZoomIn() { ZoomAt(NextStep(1), viewport()->rect().center()); }
+void TMainWindow::ZoomOut() { ZoomAt(NextStep(-1), viewport()->rect().center()); }
+void TMainWindow::SetZoom(double zoom) { ZoomAt(zoom, viewport()->rect().center()); }
+
+void TMainWindow::FitToWindow() {
+  const QSize room = maximumViewportSize();
+  const double zoom = std::min(double(room.width()) / TForm1::PictureWidth,
+                               double(room.height()) / TForm1::PictureHeight);
+  // Rounded down a little, so the rounded size of the form never overflows.
+  SetZoom(std::floor(zoom * 1000.0) / 1000.0);
+}
+
+int TMainWindow::Scaled(int v) const { return int(std::lround(v * FZoom)); }
+
+void TMainWindow::Place(QWidget* w, const QRect& geometry) {
+  FPlaced.emplace_back(w, geometry);
+  PlaceAtZoom(w, geometry);
+}
+
+void TMainWindow::PlaceAtZoom(QWidget* w, const QRect& g) const {
+  if (FZoom == 1.0) {
+    w->setGeometry(g);
+    return;
+  }
+  QRect r(QPoint(Scaled(g.left()), Scaled(g.top())), QPoint(Scaled(g.right() + 1) - 1, Scaled(g.bottom() + 1) - 1));
+  // A check box's caption is never cut, whatever the font's size.
+  if (qobject_cast<QCheckBox*>(w)) r.setWidth(std::max(r.width(), w->sizeHint().width()));
+  w->setGeometry(r);
+}
+
+void TMainWindow::ZoomAt(double zoom, QPoint anchor) {
+  zoom = std::clamp(zoom, MinZoom, MaxZoom);
+  if (zoom == FZoom) return;
+  QScrollBar* h = horizontalScrollBar();
+  QScrollBar* v = verticalScrollBar();
+  const QPointF formPoint((h->value() + anchor.x()) / FZoom, (v->value() + anchor.y()) / FZoom);
+  FZoom = zoom;
+  QFont font = FBaseFont;
+  if (font.pixelSize() > 0)
+    font.setPixelSize(std::max(1, Scaled(font.pixelSize())));
+  else
+    font.setPointSizeF(font.pointSizeF() * zoom);
+  FContent->setFont(font);
+  FContent->setFixedSize(Scaled(TForm1::PictureWidth), Scaled(TForm1::PictureHeight));
+  FBoardView->SetZoom(zoom);
+  for (const auto& [w, g] : FPlaced)
+    if (w) PlaceAtZoom(w, g);
+  h->setValue(int(std::lround(formPoint.x() * zoom)) - anchor.x());
+  v->setValue(int(std::lround(formPoint.y() * zoom)) - anchor.y());
+  if (OnZoomChanged) OnZoomChanged(zoom);
 }
 
 }  // namespace karvelin

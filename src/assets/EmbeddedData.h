@@ -11,5 +11,7 @@ extern const std::uint8_t CircuitWires[];
 extern const std::size_t CircuitWiresSize;
 extern const std::uint8_t LampGif[];
 extern const std::size_t LampGifSize;
+extern const std::uint8_t CircuitSvg[];
+extern const std::size_t CircuitSvgSize;
 
 }  // namespace karvelin::assets::embedded

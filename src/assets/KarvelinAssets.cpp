@@ -45,4 +45,6 @@ std::string_view CircuitWires() {
 
 std::span<const std::uint8_t> LampGif() { return {embedded::LampGif, embedded::LampGifSize}; }
 
+std::span<const std::uint8_t> CircuitSvg() { return {embedded::CircuitSvg, embedded::CircuitSvgSize}; }
+
 }  // namespace karvelin::assets

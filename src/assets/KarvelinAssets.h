@@ -30,4 +30,8 @@ std::string_view CircuitWires();
 // The lamp GIF: 21 x 20, frames 0 unlit, 1 green, 2 yellow, 3 red.
 std::span<const std::uint8_t> LampGif();
 
+// The circuit sheet's SVG source (CircuitWidth x CircuitHeight user units),
+// for drawing it at other sizes.
+std::span<const std::uint8_t> CircuitSvg();
+
 }  // namespace karvelin::assets

@@ -90,5 +90,6 @@ int TKont::Px(int v) const {
 }
 
 void TKont::Paint() { TKontSymbol::Paint(*this, Canvas()); }
+void TKont::PaintScaled(double scale) { TKontSymbol::Paint(*this, Canvas(), scale); }
 
 }  // namespace karvelin

@@ -63,6 +63,7 @@ class TKont : public TGraphicControl {
 
  protected:
   void Paint() override;
+  void PaintScaled(double scale) override;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

@@ -320,6 +320,7 @@ std::int16_t TRel::Scale(std::int16_t v) const {
 }
 
 void TRel::Paint() { TRelSymbol::Paint(*this, Canvas()); }
+void TRel::PaintScaled(double scale) { TRelSymbol::Paint(*this, Canvas(), scale); }
 
 // ---- contact chains in design mode --------------------------------------
 

@@ -96,6 +96,7 @@ class TRel : public TGraphicControl {
 
  protected:
   void Paint() override;
+  void PaintScaled(double scale) override;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

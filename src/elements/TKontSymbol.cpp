@@ -1,5 +1,6 @@
 #include "TKontSymbol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -18,26 +19,36 @@ constexpr int BladeLength = 100;
 
 // Draws in design units on a contact's canvas: every coordinate is scaled by
 // the contact's own rule, then mirrored about whole-pixel offsets so that a
-// mirrored symbol meets the same pixel grid as an unmirrored one.
+// mirrored symbol meets the same pixel grid as an unmirrored one. Zoomed, the
+// pixel found so is scaled: the symbol meets the sheet's wires just where it
+// does at zoom 1, drawn sharp at the size shown.
 class TDesignPen {
  public:
-  TDesignPen(const TKont& contact, TCanvas& canvas, bool polar)
-      : FContact(contact), FCanvas(canvas), FPolar(polar) {
+  // Set the pen's width first.
+  TDesignPen(const TKont& contact, TCanvas& canvas, bool polar, double zoom)
+      : FContact(contact), FCanvas(canvas), FPolar(polar), FZoom(zoom) {
+    // A line one pixel wide covers the pixel at its coordinates; zoomed, the
+    // wide pen covers the pixels that pixel became, from the coordinate on.
+    FShift = zoom == 1.0 ? 0 : (canvas.Pen.Width - 1) / 2;
     const int side = contact.Side();
     FOX = (side & 1) ? contact.Px(polar ? 130 : 140) : 0;
     // The neutral layout has no upside-down form.
     FOY = (polar && (side & 2)) ? contact.Px(80) : 0;
   }
 
-  int X(int x) const { return std::abs(FOX - FContact.Px(x)); }
-  int Y(int y) const { return FPolar ? std::abs(FOY - FContact.Px(y)) : FContact.Px(y); }
-  void MoveTo(int x, int y) { FCanvas.MoveTo(X(x), Y(y)); }
-  void LineTo(int x, int y) { FCanvas.LineTo(X(x), Y(y)); }
+  // A pixel coordinate at zoom 1 to the zoom shown.
+  int Z(int v) const { return FZoom == 1.0 ? v : int(std::lround(v * FZoom)); }
+  int X(int x) const { return Z(std::abs(FOX - FContact.Px(x))); }
+  int Y(int y) const { return Z(FPolar ? std::abs(FOY - FContact.Px(y)) : FContact.Px(y)); }
+  void MoveTo(int x, int y) { FCanvas.MoveTo(X(x) + FShift, Y(y) + FShift); }
+  void LineTo(int x, int y) { FCanvas.LineTo(X(x) + FShift, Y(y) + FShift); }
 
  private:
   const TKont& FContact;
   TCanvas& FCanvas;
   bool FPolar;
+  double FZoom;
+  int FShift = 0;
   int FOX;
   int FOY;
 };
@@ -99,20 +110,24 @@ void DrawPolar(const TKont& contact, TDesignPen& pen) {
 
 }  // namespace
 
-void TKontSymbol::Paint(TKont& contact, TCanvas& canvas) {
+void TKontSymbol::Paint(TKont& contact, TCanvas& canvas, double zoom) {
   canvas.Brush.Color = clWhite;
-  canvas.Pen.Width = contact.PenWidth();
+  const int penWidth = zoom == 1.0 ? contact.PenWidth() : std::max(1, int(std::lround(contact.PenWidth() * zoom)));
+  canvas.Pen.Width = penWidth;
   const bool polar = contact.TypeEl() != teNeutral;
-  TDesignPen pen(contact, canvas, polar);
+  TDesignPen pen(contact, canvas, polar, zoom);
 
-  // Width first, then height: the top-left corner stays where it is.
-  contact.SetWidth(contact.Px(polar ? 130 : 140));
-  contact.SetHeight(contact.Px(polar ? 80 : 90));
+  const int width = pen.Z(contact.Px(polar ? 130 : 140)), height = pen.Z(contact.Px(polar ? 80 : 90));
+  if (zoom == 1.0) {  // shown zoomed, the layout's size stays
+    // Width first, then height: the top-left corner stays where it is.
+    contact.SetWidth(width);
+    contact.SetHeight(height);
+  }
 
   // The contact hides what lies beneath it; a green border says the blade is
   // between its contacts.
   canvas.Pen.Color = contact.mov() ? clGreen : clWhite;
-  canvas.Rectangle(0, 0, contact.Width(), contact.Height());
+  canvas.Rectangle(0, 0, width, height);
 
   canvas.Pen.Color = clBlack;
   if (polar)
@@ -122,7 +137,7 @@ void TKontSymbol::Paint(TKont& contact, TCanvas& canvas) {
 
   if (contact.Selected()) {
     canvas.Brush.Color = clGray;
-    canvas.FrameRect({0, 0, contact.Width(), contact.Height()});
+    canvas.FrameRect({0, 0, width, height}, std::max(1, int(std::lround(zoom))));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "TRelSymbol.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "ReleSE.h"
@@ -27,14 +29,30 @@ struct TFillOffset {
   std::int16_t Dy;
 };
 
-// Draws in design units on a relay's canvas.
+// A line one pixel wide covers the pixel at its coordinates; zoomed, its
+// wide pen must cover the pixels that pixel became (from the coordinate on,
+// not centred on it) to stay on the sheet's wires.
+int LineShift(const TCanvas& canvas, double zoom) { return zoom == 1.0 ? 0 : (canvas.Pen.Width - 1) / 2; }
+
+// Draws in design units on a relay's canvas, at the relay's own scale. Zoomed,
+// the pixel found so is scaled: the symbol meets the sheet's wires just where
+// it does at zoom 1, drawn sharp at the size shown.
 class TDesignPen {
  public:
-  TDesignPen(const TRel& relay, TCanvas& canvas) : FRelay(relay), FCanvas(canvas) {}
+  // Set the pen's width first.
+  TDesignPen(const TRel& relay, TCanvas& canvas, double zoom)
+      : FRelay(relay), FCanvas(canvas), FZoom(zoom), FShift(LineShift(canvas, zoom)) {}
 
-  int S(int v) const { return FRelay.Scale(std::int16_t(v)); }
-  void MoveTo(int x, int y) { FCanvas.MoveTo(S(x), S(y)); }
-  void LineTo(int x, int y) { FCanvas.LineTo(S(x), S(y)); }
+  double Zoom() const { return FZoom; }
+  int S(int v) const {
+    const int px = FRelay.Scale(std::int16_t(v));
+    return FZoom == 1.0 ? px : int(std::lround(px * FZoom));
+  }
+  // Width and height of the symbol in pixels, as SetSize left them.
+  int Width = 0;
+  int Height = 0;
+  void MoveTo(int x, int y) { FCanvas.MoveTo(S(x) + FShift, S(y) + FShift); }
+  void LineTo(int x, int y) { FCanvas.LineTo(S(x) + FShift, S(y) + FShift); }
   void Line(int x1, int y1, int x2, int y2) {
     MoveTo(x1, y1);
     LineTo(x2, y2);
@@ -48,19 +66,27 @@ class TDesignPen {
  private:
   const TRel& FRelay;
   TCanvas& FCanvas;
+  double FZoom;
+  int FShift;
 };
 
-void SetSize(TRel& relay, const TDesignPen& pen, int width, int height) {
+void SetSize(TRel& relay, TDesignPen& pen, int width, int height) {
+  pen.Width = pen.S(width);
+  pen.Height = pen.S(height);
+  if (pen.Zoom() != 1.0) return;  // shown zoomed: the layout's size stays
   // Width first, then height: the top-left corner stays where it is.
-  relay.SetWidth(pen.S(width));
-  relay.SetHeight(pen.S(height));
+  relay.SetWidth(pen.Width);
+  relay.SetHeight(pen.Height);
 }
+
+// One-pixel frames of the layout are as thick as the zoom when zoomed.
+int FrameThickness(double zoom) { return std::max(1, int(std::lround(zoom))); }
 
 // The coil as a circle as wide as the element is high, 20 units in from the left.
 void HorizontalOutline(TRel& relay, TCanvas& canvas, TDesignPen& pen) {
   SetSize(relay, pen, 120, 80);
   canvas.Pen.Color = clBlack;
-  const int h = relay.Height();
+  const int h = pen.Height;
   canvas.Ellipse(pen.S(20), 0, pen.S(20) + h, h);
 }
 
@@ -128,7 +154,7 @@ void DrawVerticalCircle(TRel& relay, TCanvas& canvas, TDesignPen& pen) {
   const std::uint8_t kind = relay.ReleType();
   SetSize(relay, pen, 80, 120);
   canvas.Pen.Color = clBlack;
-  const int w = relay.Width();
+  const int w = pen.Width;
   canvas.Ellipse(0, pen.S(20), w, pen.S(20) + w);
   DrawCircleMarks(kind - 8, canvas, pen, -20, 20);
   DrawCircleLeads(kind, pen, true);
@@ -141,7 +167,7 @@ void DrawRectangle(TRel& relay, TCanvas& canvas, TDesignPen& pen) {
   SetSize(relay, pen, 100, 120);
   canvas.Pen.Color = clBlack;
   canvas.Brush.Color = clBlack;
-  canvas.FrameRect({pen.S(20), 0, pen.S(80), pen.S(120)});
+  canvas.FrameRect({pen.S(20), 0, pen.S(80), pen.S(120)}, FrameThickness(pen.Zoom()));
   if (kind % 2 == 1) {
     pen.Line(0, 40, 20, 40);
     pen.Line(80, 40, 100, 40);
@@ -189,12 +215,15 @@ TFillOffset FillOffsetOf(TFamily family) {
 
 }  // namespace
 
-void TRelSymbol::Paint(TRel& relay, TCanvas& canvas) {
+void TRelSymbol::Paint(TRel& relay, TCanvas& canvas, double zoom) {
   canvas.Pen.Color = clBlack;
   canvas.Brush.Color = clWhite;
-  canvas.Pen.Width = relay.PenWidth();
+  canvas.Pen.Width = zoom == 1.0 ? relay.PenWidth() : std::max(1, int(std::lround(relay.PenWidth() * zoom)));
 
-  TDesignPen pen(relay, canvas);
+  TDesignPen pen(relay, canvas, zoom);
+  // The kinds without a symbol keep the element's size.
+  pen.Width = int(std::lround(relay.Width() * zoom));
+  pen.Height = int(std::lround(relay.Height() * zoom));
   const TFamily family = FamilyOf(relay.ReleType());
   switch (family) {
     case TFamily::HorizontalCircle:
@@ -225,7 +254,7 @@ void TRelSymbol::Paint(TRel& relay, TCanvas& canvas) {
 
   if (relay.Selected()) {
     canvas.Brush.Color = clGray;
-    canvas.FrameRect({0, 0, relay.Width(), relay.Height()});
+    canvas.FrameRect({0, 0, pen.Width, pen.Height}, FrameThickness(zoom));
   }
 }
 

@@ -41,8 +41,29 @@ void TBoard::AddMerged(std::vector<TRect>& list, TRect r) {
   list.push_back(r);
 }
 
+TRect TBoard::RasterBounds(double scale) const {
+  return TRect{0, 0, FArea.Width(), FArea.Height()}.Scaled(scale);
+}
+
+void TBoard::SetScale(double scale, TBitmap background, const TControl* replaced) {
+  const TRect bounds = RasterBounds(scale);
+  FScale = scale;
+  FBackground = background.Bounds() == bounds ? std::move(background) : TBitmap();
+  FReplaced = FBackground.Empty() ? nullptr : replaced;
+  if (FRaster.Bounds() != bounds) FRaster.SetSize(bounds.Width(), bounds.Height(), clWhite);
+  FCanvas.SetClip(FRaster.Bounds());
+  FDirty.clear();
+  InvalidateAll();
+}
+
+TRect TBoard::ToRaster(const TControl& c) const {
+  const TRect r = c.BoundsRect().Offset(-FArea.Left, -FArea.Top);
+  return FScale == 1.0 ? r : r.Scaled(FScale);
+}
+
 void TBoard::Invalidate(const TRect& hostRect) {
-  const TRect r = hostRect.Intersect(FArea).Offset(-FArea.Left, -FArea.Top);
+  TRect r = hostRect.Intersect(FArea).Offset(-FArea.Left, -FArea.Top);
+  if (FScale != 1.0) r = r.ScaledOut(FScale).Intersect(FRaster.Bounds());
   if (r.IsEmpty()) return;
   AddMerged(FDirty, r);
   if (OnDirty) OnDirty(r);
@@ -66,7 +87,7 @@ const std::vector<TRect>& TBoard::Update() {
     for (int i = 0; i < FHost.ControlCount() && !grown; ++i) {
       auto* c = dynamic_cast<TGraphicControl*>(FHost.Controls(i));
       if (!c || !c->Visible() || !c->NeedsWholePaint()) continue;
-      const TRect b = c->BoundsRect().Offset(-FArea.Left, -FArea.Top).Intersect(FRaster.Bounds());
+      const TRect b = ToRaster(*c).Intersect(FRaster.Bounds());
       for (std::size_t k = 0; k < FDirty.size(); ++k) {
         const TRect& d = FDirty[k];
         if (!d.Intersect(b).IsEmpty() && d.Union(b) != d) {
@@ -87,17 +108,20 @@ const std::vector<TRect>& TBoard::Update() {
 }
 
 void TBoard::Compose(const TRect& r) {
-  FRaster.Fill(r, clWhite);
+  if (FBackground.Empty())
+    FRaster.Fill(r, clWhite);
+  else
+    FRaster.CopyFrom(FBackground, r, r.Left, r.Top);
   for (int i = 0; i < FHost.ControlCount(); ++i) {
     TControl* control = FHost.Controls(i);
     auto* c = dynamic_cast<TGraphicControl*>(control);
-    if (c && c->Visible()) {
-      const TRect bounds = c->BoundsRect().Offset(-FArea.Left, -FArea.Top);
+    if (c && c->Visible() && c != FReplaced) {
+      const TRect bounds = ToRaster(*c);
       const TRect clip = bounds.Intersect(r);
       if (!clip.IsEmpty()) {
         FCanvas.SetOrigin(bounds.Left, bounds.Top);
         FCanvas.SetClip(clip);
-        c->PaintTo(FCanvas);
+        c->PaintTo(FCanvas, FScale);
       }
     }
     if (!FLayers.empty()) PaintLayers(control, r);

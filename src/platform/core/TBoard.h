@@ -35,6 +35,8 @@ class TBoardLayer {
 //
 // The raster covers `area` of the host's coordinates (for the main window the
 // circuit picture's rectangle), so raster (0, 0) is area's top-left corner.
+// At a scale other than 1 the raster is that much larger or smaller and every
+// control paints itself at that scale with its own drawing rules.
 class TBoard {
  public:
   TBoard(TWinControl& host, const TRect& area);
@@ -45,6 +47,17 @@ class TBoard {
   const TBitmap& Raster() const { return FRaster; }
   const TRect& Area() const { return FArea; }
   void SetTextRenderer(TTextRenderer* r) { FCanvas.SetTextRenderer(r); }
+
+  // Raster pixels per host pixel; 1 unless set.
+  double Scale() const { return FScale; }
+  // The raster's size at a scale.
+  TRect RasterBounds(double scale) const;
+  // Composes from now on at `scale` and marks everything dirty. `background`,
+  // if not empty, must be RasterBounds(scale) large: it lies beneath every
+  // control, standing in for the control `replaced` (the sheet drawn for
+  // that scale), which is then not painted. Scale 1 with no background
+  // composes exactly as a board that was never scaled.
+  void SetScale(double scale, TBitmap background = {}, const TControl* replaced = nullptr);
 
   // Marks an area of the host (host coordinates) for recomposing.
   void Invalidate(const TRect& hostRect);
@@ -73,10 +86,15 @@ class TBoard {
  private:
   void Compose(const TRect& r);
   void PaintLayers(const TControl* over, const TRect& r);
+  // A control's rectangle in raster coordinates.
+  TRect ToRaster(const TControl& c) const;
   static void AddMerged(std::vector<TRect>& list, TRect r);
 
   TWinControl& FHost;
   TRect FArea;
+  double FScale = 1.0;
+  TBitmap FBackground;
+  const TControl* FReplaced = nullptr;
   TBitmap FRaster;
   TCanvas FCanvas;
   std::vector<TRect> FDirty;

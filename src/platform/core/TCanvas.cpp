@@ -1,5 +1,7 @@
 #include "TCanvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace karvelin {
@@ -107,6 +109,13 @@ void TCanvas::FrameRect(const TRect& r) {
   }
 }
 
+void TCanvas::FrameRect(TRect r, int thickness) {
+  for (int i = 0; i < thickness && !r.IsEmpty(); ++i) {
+    FrameRect(r);
+    r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+  }
+}
+
 void TCanvas::FillRect(const TRect& r) {
   FTarget->Fill(r.Offset(FOrigin.X, FOrigin.Y).Intersect(FClip), Brush.Color);
 }
@@ -163,6 +172,50 @@ void TCanvas::Draw(int x, int y, const TMaskedImage& image) {
   for (int ty = area.Top; ty < area.Bottom; ++ty)
     for (int tx = area.Left; tx < area.Right; ++tx)
       if (image.Opaque(tx - bx, ty - by)) FTarget->SetPixel(tx, ty, image.Image.Pixel(tx - bx, ty - by));
+}
+
+void TCanvas::StretchDraw(const TRect& to, const TBitmap& bitmap) { Stretch(to, bitmap, nullptr); }
+
+void TCanvas::StretchDraw(const TRect& to, const TMaskedImage& image) {
+  Stretch(to, image.Image, &image.Mask);
+}
+
+void TCanvas::Stretch(const TRect& to, const TBitmap& bitmap, const std::vector<std::uint8_t>* mask) {
+  const int sw = bitmap.Width(), sh = bitmap.Height();
+  if (to.IsEmpty() || sw <= 0 || sh <= 0) return;
+  const TRect target = to.Offset(FOrigin.X, FOrigin.Y);
+  const TRect area = target.Intersect(FClip);
+  const double fx = double(sw) / to.Width(), fy = double(sh) / to.Height();
+  auto opaque = [&](int x, int y) { return !mask || (*mask)[std::size_t(y) * sw + x] != 0; };
+  for (int ty = area.Top; ty < area.Bottom; ++ty) {
+    // The source point under the target pixel's centre, and its four neighbours.
+    const double sy = (ty - target.Top + 0.5) * fy - 0.5;
+    const int y0 = std::clamp(int(std::floor(sy)), 0, sh - 1), y1 = std::min(y0 + 1, sh - 1);
+    const double wy = std::clamp(sy - y0, 0.0, 1.0);
+    for (int tx = area.Left; tx < area.Right; ++tx) {
+      const double sx = (tx - target.Left + 0.5) * fx - 0.5;
+      const int x0 = std::clamp(int(std::floor(sx)), 0, sw - 1), x1 = std::min(x0 + 1, sw - 1);
+      const double wx = std::clamp(sx - x0, 0.0, 1.0);
+      if (!opaque(wx < 0.5 ? x0 : x1, wy < 0.5 ? y0 : y1)) continue;
+      // Transparent neighbours lend no colour.
+      const struct {
+        int X, Y;
+        double W;
+      } taps[4] = {{x0, y0, (1 - wx) * (1 - wy)}, {x1, y0, wx * (1 - wy)}, {x0, y1, (1 - wx) * wy}, {x1, y1, wx * wy}};
+      double r = 0, g = 0, b = 0, sum = 0;
+      for (const auto& t : taps) {
+        if (t.W <= 0 || !opaque(t.X, t.Y)) continue;
+        const TColor c = bitmap.Pixel(t.X, t.Y);
+        r += t.W * double((c >> 16) & 0xFF);
+        g += t.W * double((c >> 8) & 0xFF);
+        b += t.W * double(c & 0xFF);
+        sum += t.W;
+      }
+      if (sum <= 0) continue;
+      auto channel = [sum](double v) { return TColor(std::lround(v / sum)); };
+      FTarget->SetPixel(tx, ty, (channel(r) << 16) | (channel(g) << 8) | channel(b));
+    }
+  }
 }
 
 }  // namespace karvelin

@@ -58,6 +58,8 @@ class TCanvas {
   void Ellipse(int x1, int y1, int x2, int y2);
   void Rectangle(int x1, int y1, int x2, int y2);
   void FrameRect(const TRect& r);
+  // A border `thickness` pixels wide inside r: nested one-pixel frames.
+  void FrameRect(TRect r, int thickness);
   void FillRect(const TRect& r);
   TColor GetPixel(int x, int y) const;
   void SetPixel(int x, int y, TColor c);
@@ -67,6 +69,10 @@ class TCanvas {
   // corner at (x, y).
   void Draw(int x, int y, const TBitmap& bitmap);
   void Draw(int x, int y, const TMaskedImage& image);
+  // Draws a bitmap, or the opaque pixels of a masked image, stretched to fill
+  // `to` (bilinear colours; a masked image's mask taken from the nearest pixel).
+  void StretchDraw(const TRect& to, const TBitmap& bitmap);
+  void StretchDraw(const TRect& to, const TMaskedImage& image);
 
   // Text, drawn by a renderer the host provides (none: nothing is drawn).
   void SetTextRenderer(TTextRenderer* r) { FTextRenderer = r; }
@@ -78,6 +84,7 @@ class TCanvas {
     if (Visible(bx, by)) FTarget->SetPixel(bx, by, c);
   }
   void PenDot(int bx, int by);
+  void Stretch(const TRect& to, const TBitmap& bitmap, const std::vector<std::uint8_t>* mask);
 
   TBitmap* FTarget;
   TPoint FOrigin;

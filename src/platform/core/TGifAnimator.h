@@ -29,6 +29,7 @@ class TGifAnimator : public TGraphicControl {
 
  protected:
   void Paint() override;
+  void PaintScaled(double scale) override;
 
  private:
   std::vector<TMaskedImage> FFrames;

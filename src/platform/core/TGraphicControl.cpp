@@ -10,4 +10,16 @@ void TGraphicControl::PaintTo(TCanvas& canvas) {
   FCanvas = nullptr;
 }
 
+void TGraphicControl::PaintTo(TCanvas& canvas, double scale) {
+  if (scale == 1.0) {
+    PaintTo(canvas);
+    return;
+  }
+  FCanvas = &canvas;
+  PaintScaled(scale);
+  FCanvas = nullptr;
+}
+
+void TGraphicControl::PaintScaled(double) { Paint(); }
+
 }  // namespace karvelin

@@ -14,6 +14,10 @@ class TGraphicControl : public TControl {
 
   // Paints the control onto the canvas, which the caller has set up.
   void PaintTo(TCanvas& canvas);
+  // Paints the control enlarged or reduced by `scale` (device pixels per
+  // layout pixel), the canvas's origin at the control's scaled top-left
+  // corner. The control's own bounds and state do not change.
+  void PaintTo(TCanvas& canvas, double scale);
   // Whether a paint clipped to part of the control may come out wrong (it
   // reads back pixels of its own drawing, as a flood fill does), so that any
   // repaint must cover the whole control.
@@ -21,6 +25,8 @@ class TGraphicControl : public TControl {
 
  protected:
   virtual void Paint() {}
+  // Paints at a scale other than 1; the default paints at scale 1.
+  virtual void PaintScaled(double scale);
   // Valid only while painting.
   TCanvas& Canvas() const { return *FCanvas; }
 

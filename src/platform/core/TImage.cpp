@@ -55,4 +55,9 @@ void TImage::Paint() {
   if (!Picture().Empty()) Canvas().Draw(0, 0, FPicture);
 }
 
+void TImage::PaintScaled(double scale) {
+  if (!FPicture.Empty())
+    Canvas().StretchDraw(TRect{0, 0, FPicture.Width(), FPicture.Height()}.Scaled(scale), FPicture);
+}
+
 }  // namespace karvelin

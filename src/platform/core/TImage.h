@@ -31,6 +31,7 @@ class TImage : public TGraphicControl {
 
  protected:
   void Paint() override;
+  void PaintScaled(double scale) override;
 
  private:
   // What the picture is: nothing, a bitmap of its own, or an image of a list.

@@ -1,5 +1,8 @@
 #include "TLabel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "TCanvas.h"
 #include "TTextRenderer.h"
 
@@ -27,6 +30,20 @@ void TLabel::Paint() {
   if (r) {
     const TPoint o = c.Origin();
     r->TextOut(c.Target(), c.Clip(), o.X, o.Y, FCaption, FFont);
+  }
+}
+
+void TLabel::PaintScaled(double scale) {
+  // The caption in a font scaled with the label, on the scaled background.
+  TCanvas& c = Canvas();
+  c.Brush.Color = FColor;
+  c.FillRect(TRect{0, 0, Width(), Height()}.Scaled(scale));
+  TTextRenderer* r = FRenderer ? FRenderer : c.TextRenderer();
+  if (r) {
+    TFont font = FFont;
+    font.PixelHeight = std::max(1, int(std::lround(FFont.PixelHeight * scale)));
+    const TPoint o = c.Origin();
+    r->TextOut(c.Target(), c.Clip(), o.X, o.Y, FCaption, font);
   }
 }
 

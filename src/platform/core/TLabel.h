@@ -33,6 +33,7 @@ class TLabel : public TGraphicControl {
 
  protected:
   void Paint() override;
+  void PaintScaled(double scale) override;
 
  private:
   void AdjustSize();

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 
 #include "TPoint.h"
 
@@ -35,6 +36,17 @@ struct TRect {
   }
   constexpr TRect Offset(int dx, int dy) const {
     return {Left + dx, Top + dy, Right + dx, Bottom + dy};
+  }
+  // The rectangle at `scale`, each edge rounded to the nearest pixel, so that
+  // rectangles that touch still touch when scaled.
+  TRect Scaled(double scale) const {
+    auto s = [scale](int v) { return int(std::lround(v * scale)); };
+    return {s(Left), s(Top), s(Right), s(Bottom)};
+  }
+  // The pixels the rectangle at `scale` touches at all (edges rounded outward).
+  TRect ScaledOut(double scale) const {
+    return {int(std::floor(Left * scale)), int(std::floor(Top * scale)), int(std::ceil(Right * scale)),
+            int(std::ceil(Bottom * scale))};
   }
   friend bool operator==(const TRect&, const TRect&) = default;
 };

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "TBoard.h"
 
@@ -12,19 +14,61 @@ namespace karvelin {
 TBoardView::TBoardView(TBoard& board, QWidget* parent) : QWidget(parent), FBoard(board) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(board.Raster().Width(), board.Raster().Height());
-  FBoard.OnDirty = [this](const TRect& r) { FPacer.Request(QRect(r.Left, r.Top, r.Width(), r.Height())); };
+  FBoard.OnDirty = [this](const TRect& r) {
+    if (FScale == 1.0 && FZoom == 1.0) {
+      FPacer.Request(QRect(r.Left, r.Top, r.Width(), r.Height()));
+      return;
+    }
+    // Raster pixels to the widget's, rounded outward.
+    const double k = RasterPerPixel();
+    const int left = int(std::floor(r.Left / k)), top = int(std::floor(r.Top / k));
+    FPacer.Request(QRect(QPoint(left, top), QPoint(int(std::ceil(r.Right / k)) - 1, int(std::ceil(r.Bottom / k)) - 1)));
+  };
 }
 
 TBoardView::~TBoardView() { FBoard.OnDirty = nullptr; }
 
+void TBoardView::SetBackground(std::function<TBitmap(int, int)> render, const TControl* replaced) {
+  FRenderBackground = std::move(render);
+  FReplaced = replaced;
+}
+
+void TBoardView::SetZoom(double zoom) {
+  FZoom = zoom;
+  const TRect size = FBoard.RasterBounds(zoom);
+  setFixedSize(size.Width(), size.Height());
+  Rescale();
+}
+
+void TBoardView::Rescale() {
+  const double scale = std::min(MaxScale, FZoom * devicePixelRatioF());
+  if (scale == FScale) return;
+  FScale = scale;
+  TBitmap background;
+  if (scale != 1.0 && FRenderBackground) {
+    const TRect size = FBoard.RasterBounds(scale);
+    background = FRenderBackground(size.Width(), size.Height());
+  }
+  FBoard.SetScale(scale, std::move(background), FReplaced);
+  update();
+}
+
 void TBoardView::paintEvent(QPaintEvent* event) {
   ++FPaints;
+  Rescale();  // the window may have moved to a screen of another pixel ratio
   FBoard.Update();
   const TBitmap& raster = FBoard.Raster();
-  const QImage image(reinterpret_cast<const uchar*>(raster.Data()), raster.Width(), raster.Height(),
-                     raster.Width() * 4, QImage::Format_RGB32);
+  QImage image(reinterpret_cast<const uchar*>(raster.Data()), raster.Width(), raster.Height(),
+               raster.Width() * 4, QImage::Format_RGB32);
   QPainter p(this);
-  for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image, r);
+  if (FScale == 1.0 && FZoom == 1.0) {
+    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image, r);
+  } else {
+    // Raster pixels land on device pixels one to one (unless beyond MaxScale).
+    image.setDevicePixelRatio(RasterPerPixel());
+    p.setClipRegion(event->region());
+    p.drawImage(QPointF(0, 0), image);
+  }
   p.end();
   if (OnPainted) OnPainted();
 }
@@ -32,7 +76,7 @@ void TBoardView::paintEvent(QPaintEvent* event) {
 void TBoardView::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() == Qt::LeftButton && OnClick)
-    OnClick({int(event->position().x()), int(event->position().y())});
+    OnClick({int(std::floor(event->position().x() / FZoom)), int(std::floor(event->position().y() / FZoom))});
 }
 
 }  // namespace karvelin

@@ -4,21 +4,40 @@
 
 #include "TFramePacer.h"
 
+#include "TBitmap.h"
 #include "TPoint.h"
 
 namespace karvelin {
 
 class TBoard;
+class TControl;
 
 // Shows a board's raster. Areas the board marks dirty are repainted at the
 // next frame (at most 60 a second); a paint recomposes only those areas.
-// Presses of the left button are handed on as clicks in raster coordinates.
+// Presses of the left button are handed on as clicks in board coordinates.
+//
+// Zoomed, or on a screen with more than one device pixel per pixel, the board
+// composes at the scale shown, so every element is drawn sharp at that size;
+// at zoom 1 on a screen of ratio 1 it shows the board exactly as composed.
 class TBoardView : public QWidget {
  public:
+  // Raster pixels per board pixel at most: beyond it (400 % on a screen of
+  // ratio 2) the raster is enlarged on screen rather than composed larger,
+  // which would take hundreds of megabytes.
+  static constexpr double MaxScale = 4.0;
+
   TBoardView(TBoard& board, QWidget* parent = nullptr);
   ~TBoardView() override;
 
-  std::function<void(TPoint rasterPoint)> OnClick;
+  // What lies beneath the controls at a scale other than 1 (the sheet
+  // rasterised for that size, `width` x `height` pixels), standing in for the
+  // control `replaced`. Without it the controls all paint themselves.
+  void SetBackground(std::function<TBitmap(int width, int height)> render, const TControl* replaced);
+  // Shows the board `zoom` times its size; the widget takes that size.
+  void SetZoom(double zoom);
+  double Zoom() const { return FZoom; }
+
+  std::function<void(TPoint boardPoint)> OnClick;
   // Called after each paint (for work that should wait for the first frame).
   std::function<void()> OnPainted;
   // Frames painted so far (for measurements).
@@ -29,9 +48,18 @@ class TBoardView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // Composes at the scale the zoom and the screen ask for, if it changed.
+  void Rescale();
+  // Raster pixels per widget pixel.
+  double RasterPerPixel() const { return FZoom == 0 ? 1.0 : FScale / FZoom; }
+
   TBoard& FBoard;
   TFramePacer FPacer{*this};
   long long FPaints = 0;
+  double FZoom = 1.0;
+  double FScale = 1.0;
+  std::function<TBitmap(int, int)> FRenderBackground;
+  const TControl* FReplaced = nullptr;
 };
 
 }  // namespace karvelin

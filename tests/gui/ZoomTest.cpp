@@ -1,0 +1,219 @@
+// Zoom of the whole form: the elements keep to the sheet's wires at every
+// zoom, the controls scale with the sheet, 100 % stays the board of old, and
+// Ctrl + wheel zooms about the pointer without touching the 3D view.
+#include <QApplication>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QtTest>
+#include <cmath>
+
+#include "KarvelinAssets.h"
+#include "TBoard.h"
+#include "TBoardView.h"
+#include "TBuiltInResources.h"
+#include "TMainWindow.h"
+#include "TPointMachineHooks.h"
+#include "TRealTimeDriver.h"
+#include "TScheduler.h"
+#include "TSvgRasteriser.h"
+#include "TSymbolLeads.h"
+#include "Unit1.h"
+
+using namespace karvelin;
+
+namespace {
+
+struct TWheelHooks : TPointMachineHooks {
+  std::string LoadModels() override { return {}; }
+  void Dvig3danim(int, int) override {}
+  void TimerDVTick(bool, int) override {}
+  void MouseWheel(int delta) override { deltas.push_back(delta); }
+  std::vector<int> deltas;
+};
+
+// Dark enough for a wire: reduced, a one-pixel wire is a lighter grey.
+bool Dark(const TBitmap& b, int x, int y, double zoom) {
+  return b.InBounds(x, y) && RedOf(b.Pixel(x, y)) < (zoom < 1 ? 200 : 160);
+}
+
+// Whether a stroke crosses the point (x, y): a dark pixel there or one pixel
+// beside it, across the lead's direction.
+bool Stroke(const TBitmap& b, double x, double y, bool horizontalLead, double zoom) {
+  for (int d = -1; d <= 1; ++d)
+    if (Dark(b, int(std::floor(x)) + (horizontalLead ? 0 : d), int(std::floor(y)) + (horizontalLead ? d : 0), zoom))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+class ZoomTest : public QObject {
+  Q_OBJECT
+
+  struct Window {
+    TScheduler scheduler;
+    TRealTimeDriver driver{scheduler};  // never started
+    TWheelHooks hooks;
+    TForm1 form{nullptr, scheduler, TBuiltInResources::Load(), Options()};
+    TMainWindow window{form, driver};
+    std::vector<double> zooms;
+    TForm1Options Options() {
+      TForm1Options o;
+      o.PointMachine = &hooks;
+      return o;
+    }
+    Window() {
+      window.OnZoomChanged = [this](double z) { zooms.push_back(z); };
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QImage Board() {
+      window.Board().repaint();
+      return window.Board().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+  };
+
+ private slots:
+  void leadsStayOnTheSheetsWires_data() {
+    QTest::addColumn<double>("zoom");
+    for (double z : {0.75, 1.25, 1.5, 2.0, 3.0}) QTest::newRow(qPrintable(QString::number(z))) << z;
+  }
+  // Each lead of every element, drawn at the zoom, and the wire the sheet
+  // (drawn from its source at the same zoom) brings to it both lie on the
+  // lead's line at zoom 1 scaled, within a pixel.
+  void leadsStayOnTheSheetsWires() {
+    QFETCH(double, zoom);
+    TScheduler scheduler;
+    TForm1 form{nullptr, scheduler, TBuiltInResources::Load()};
+    const TRect area = form.im_ch->BoundsRect();
+    TBoard board(form, area);
+    std::vector<TRect> bounds;
+    for (int i = 0; i < form.ControlCount(); ++i) bounds.push_back(form.Controls(i)->BoundsRect());
+    TSvgRasteriser sheet(assets::CircuitSvg());
+    const TRect size = board.RasterBounds(zoom);
+    board.SetScale(zoom, sheet.Render(size.Width(), size.Height()), form.im_ch);
+    board.Update();
+    const TBitmap& raster = board.Raster();
+    QCOMPARE(raster.Width(), int(std::lround(1189 * zoom)));
+
+    int checked = 0;
+    for (int i = 0; i < form.ControlCount(); ++i) {
+      auto* c = dynamic_cast<TGraphicControl*>(form.Controls(i));
+      if (!c || !c->Visible()) continue;
+      // Painted zoomed, an element keeps its layout size.
+      QCOMPARE(c->BoundsRect(), bounds[std::size_t(i)]);
+      const TRect r = c->BoundsRect().Offset(-area.Left, -area.Top);
+      for (const TPoint p : TSymbolLeads::Of(*c)) {
+        // Out of the element across the edge the lead lies on.
+        const int dx = p.X == 0 ? -1 : p.X == r.Width() - 1 ? 1 : 0;
+        const int dy = dx ? 0 : p.Y == 0 ? -1 : 1;
+        const bool horizontal = dx != 0;
+        // Centres of the pixels two outside (the wire) and one inside (the
+        // lead; reduced, one of the pixels shown).
+        const int in = zoom < 1 ? 2 : 1;
+        const double ox = (r.Left + p.X + 2 * dx + 0.5) * zoom, oy = (r.Top + p.Y + 2 * dy + 0.5) * zoom;
+        const double ix = (r.Left + p.X - in * dx + 0.5) * zoom, iy = (r.Top + p.Y - in * dy + 0.5) * zoom;
+        const QString where = QString("%1 lead %2,%3").arg(QString::fromStdString(c->Name())).arg(p.X).arg(p.Y);
+        QVERIFY2(Stroke(raster, ox, oy, horizontal, zoom), qPrintable(where + ": no wire"));
+        QVERIFY2(Stroke(raster, ix, iy, horizontal, zoom), qPrintable(where + ": no lead"));
+        ++checked;
+      }
+    }
+    QVERIFY(checked > 80);
+  }
+
+  void stepsClampAndTell() {
+    Window w;
+    QCOMPARE(w.window.Zoom(), 1.0);
+    w.window.ZoomIn();
+    w.window.ZoomIn();
+    w.window.ZoomOut();
+    w.window.SetZoom(10);
+    w.window.SetZoom(0.01);
+    w.window.ZoomOut();  // already the least: no change, nothing told
+    w.window.ResetZoom();
+    QCOMPARE(w.zooms, (std::vector<double>{1.1, 1.25, 1.1, 4.0, 0.25, 1.0}));
+    w.window.SetZoom(0.8);
+    w.window.ZoomIn();
+    QCOMPARE(w.window.Zoom(), 0.9);
+  }
+
+  // The sheet, the board and the controls scale together; the controls' fonts too.
+  void theWholeFormScales() {
+    Window w;
+    QWidget* box = w.window.Content().findChild<QWidget*>("rg_sk");
+    QCheckBox* check = w.window.Content().findChild<QCheckBox*>("chb_SP");
+    const QRect box1 = box->geometry();
+    const QPoint check1 = check->pos();
+    const QFontInfo font1(box->font());
+    w.window.SetZoom(2.0);
+    QCOMPARE(w.window.Content().size(), QSize(2378, 1934));
+    QCOMPARE(w.window.Board().size(), QSize(2378, 1934));
+    QCOMPARE(box->geometry(), QRect(box1.topLeft() * 2, box1.size() * 2));
+    QCOMPARE(check->pos(), check1 * 2);
+    QVERIFY(check->width() >= check->sizeHint().width());
+    const QFontInfo font2(box->font());
+    QVERIFY2(std::abs(font2.pixelSize() - 2 * font1.pixelSize()) <= 1,
+             qPrintable(QString("%1 -> %2").arg(font1.pixelSize()).arg(font2.pixelSize())));
+    // A click on a relay's centre, zoomed, selects it.
+    const QPoint nps = TMainWindow::ToContent(587 + 24, -94 + 16) * 2;
+    QTest::mouseClick(&w.window.Board(), Qt::LeftButton, {}, nps);
+    QVERIFY(w.form.NPS->Selected());
+  }
+
+  // At 100 % the board is the one composed at scale 1, also after zooming
+  // there and back; zoomed, the coils still show lime where they are.
+  void oneHundredPercentIsTheBoardOfOld() {
+    Window w;
+    w.scheduler.AdvanceBy(3000);
+    QCoreApplication::processEvents();
+    const QImage before = w.Board();
+    TBoard reference(w.form, w.form.im_ch->BoundsRect());
+    reference.Update();
+    const TBitmap& r = reference.Raster();
+    const QImage expected(reinterpret_cast<const uchar*>(r.Data()), r.Width(), r.Height(), r.Width() * 4,
+                          QImage::Format_RGB32);
+    w.window.SetZoom(2.0);
+    const QImage zoomed = w.Board();
+    const QPoint coil = TMainWindow::ToContent(246 + 23, 493 + 15) * 2;
+    QCOMPARE(zoomed.pixelColor(coil), QColor(0, 255, 0));
+    w.window.SetZoom(1.0);
+    const QImage after = w.Board();
+    QCOMPARE(before, expected);
+    QCOMPARE(after, expected);
+  }
+
+  // Ctrl + wheel zooms one step a notch about the pointer; it neither scrolls
+  // nor zooms the 3D view.
+  void ctrlWheelZoomsAboutThePointer() {
+    Window w;
+    QWidget* board = &w.window.Board();
+    const QPoint pointer(300, 200);  // in the viewport
+    const QPointF formPoint = QPointF(board->mapFrom(w.window.viewport(), pointer)) / w.window.Zoom();
+    quint64 time = 1000;
+    for (int notch : {120, 120, -120}) {
+      const QPoint at = board->mapFrom(w.window.viewport(), pointer);
+      QWheelEvent wheel(at, board->mapToGlobal(at), {}, {0, notch}, Qt::NoButton, Qt::ControlModifier,
+                        Qt::NoScrollPhase, false);
+      wheel.setTimestamp(++time);  // each notch has its own time, as real ones have
+      QApplication::sendEvent(board, &wheel);
+    }
+    QCOMPARE(w.zooms, (std::vector<double>{1.1, 1.25, 1.1}));
+    QVERIFY(w.hooks.deltas.empty());
+    const QPoint now = board->mapFrom(w.window.viewport(), pointer);
+    QVERIFY2((QPointF(now) / w.window.Zoom() - formPoint).manhattanLength() <= 2.0, "the point under the pointer moved");
+  }
+
+  void fitShowsTheWholeForm() {
+    Window w;
+    w.window.FitToWindow();
+    const QSize room = w.window.maximumViewportSize();
+    const QSize content = w.window.Content().size();
+    QVERIFY(content.width() <= room.width() && content.height() <= room.height());
+    QVERIFY(content.width() >= room.width() - 3 || content.height() >= room.height() - 3);
+    QVERIFY(w.window.Zoom() < 1.0);
+  }
+};
+
+QTEST_MAIN(ZoomTest)
+#include "ZoomTest.moc"
