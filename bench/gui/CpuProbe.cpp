@@ -15,7 +15,11 @@
 #include "TBoardView.h"
 #include "TGLSceneViewer.h"
 #include "TMainWindow.h"
+#include "TLanguage.h"
 #include "TProgram.h"
+#ifdef KARVELIN_INSTRUCTOR_BENCH
+#include "TInstructorBench.h"
+#endif
 #include "Unit1.h"
 
 namespace {
@@ -50,7 +54,14 @@ double RunUntil(const std::function<bool()>& done, int timeoutMs, double& cpu) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // What the desktop program's main builds.
+  QApplication::setOrganizationName("Karvelin");
+  QApplication::setApplicationName("Karvelin");
+  karvelin::TLanguage::Install(app);
   karvelin::TProgram program;
+#ifdef KARVELIN_INSTRUCTOR_BENCH
+  karvelin::TInstructorBench bench(program.Workspace());
+#endif
   program.Show();
   karvelin::TForm1& f = program.Form1();
   auto& driver = program.Driver();

@@ -18,7 +18,7 @@ QStringList TInstructorPanel::KindsFor(const std::string& element, const TCircui
 }
 
 TInstructorPanel::TInstructorPanel(const TCircuit& circuit, TRun run, QWidget* parent)
-    : QWidget(parent), FRun(std::move(run)) {
+    : QWidget(parent), FCircuit(circuit), FRun(std::move(run)) {
   setObjectName("InstructorPanel");
   auto* layout = new QVBoxLayout(this);
   FMessage = new QLabel;
@@ -29,20 +29,32 @@ TInstructorPanel::TInstructorPanel(const TCircuit& circuit, TRun run, QWidget* p
   connect(repair, &QPushButton::clicked, this, &TInstructorPanel::RepairAll);
   layout->addWidget(repair);
 
-  const std::vector<std::string> names = circuit.FaultableElements();
-  FTable = new QTableWidget(int(names.size()), 2);
+  FTable = new QTableWidget(0, 2);
   FTable->setObjectName("FaultTable");
   FTable->setHorizontalHeaderLabels({tr("Element"), tr("Fault")});
   FTable->verticalHeader()->hide();
   FTable->horizontalHeader()->setStretchLastSection(true);
   FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  layout->addWidget(FTable, 1);
+  layout->addWidget(FMessage);
+}
+
+void TInstructorPanel::showEvent(QShowEvent* event) {
+  FillRows();
+  QWidget::showEvent(event);
+}
+
+void TInstructorPanel::FillRows() {
+  if (FTable->rowCount() > 0) return;
+  const std::vector<std::string> names = FCircuit.FaultableElements();
+  FTable->setRowCount(int(names.size()));
   for (int row = 0; row < int(names.size()); ++row) {
     const QString name = QString::fromStdString(names[std::size_t(row)]);
     FTable->setItem(row, 0, new QTableWidgetItem(name));
     auto* chooser = new QComboBox;
     chooser->setObjectName("fault_" + name);
     chooser->addItem(tr("none"), QString());
-    for (const QString& kind : KindsFor(names[std::size_t(row)], circuit)) chooser->addItem(kind, kind);
+    for (const QString& kind : KindsFor(names[std::size_t(row)], FCircuit)) chooser->addItem(kind, kind);
     connect(chooser, &QComboBox::activated, this, [this, chooser, name] {
       if (!SetFault(name, chooser->currentData().toString())) {
         const QSignalBlocker block(chooser);
@@ -52,8 +64,6 @@ TInstructorPanel::TInstructorPanel(const TCircuit& circuit, TRun run, QWidget* p
     FTable->setCellWidget(row, 1, chooser);
   }
   FTable->resizeColumnToContents(0);
-  layout->addWidget(FTable, 1);
-  layout->addWidget(FMessage);
 }
 
 bool TInstructorPanel::SetFault(const QString& element, const QString& kind) {
