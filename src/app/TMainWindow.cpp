@@ -112,7 +112,8 @@ void TMainWindow::showEvent(QShowEvent* event) {
   QScrollArea::showEvent(event);
   if (!FScrolledOnce) {
     FScrolledOnce = true;
-    verticalScrollBar()->setValue(TForm1::InitialScrollY);
+    // The classic position, at the zoom the form opens with.
+    verticalScrollBar()->setValue(Scaled(TForm1::InitialScrollY));
     horizontalScrollBar()->setValue(0);
   }
 }

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "TChangeNotifier.h"
 #include "TCircuitExplainer.h"
@@ -59,6 +60,9 @@ TWorkspace::TWorkspace(TProgram& program, QWidget* parent) : QMainWindow(parent)
   FClockText = new QLabel;
   FClockText->setObjectName("ClockText");
   statusBar()->addWidget(FStatusText, 1);
+  FZoomText = new QLabel;
+  FZoomText->setObjectName("ZoomText");
+  statusBar()->addPermanentWidget(FZoomText);
   statusBar()->addPermanentWidget(FClockText);
   statusBar()->setSizeGripEnabled(true);
 
@@ -136,11 +140,31 @@ void TWorkspace::BuildMenus() {
   FToolBar->addSeparator();
 
   // View: zoom of the form, then the docks.
-  QAction* zoomIn = MakeAction("actionZoomIn", tr("Zoom &in"), QKeySequence(Qt::CTRL | Qt::Key_Equal), [] {});
-  QAction* zoomOut = MakeAction("actionZoomOut", tr("Zoom &out"), QKeySequence(Qt::CTRL | Qt::Key_Minus), [] {});
-  QAction* zoom100 = MakeAction("actionZoom100", tr("&100 %"), QKeySequence(Qt::CTRL | Qt::Key_0), [] {});
-  QAction* zoomFit = MakeAction("actionZoomFit", tr("&Fit to window"), QKeySequence(), [] {});
-  for (QAction* a : {zoomIn, zoomOut, zoom100, zoomFit}) FViewMenu->addAction(a);
+  auto onForm = [this](void (TMainWindow::*zoom)()) { return [this, zoom] { (FProgram.MainWindow().*zoom)(); }; };
+  QAction* zoomIn = MakeAction("actionZoomIn", tr("Zoom &in"), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                               onForm(&TMainWindow::ZoomIn));
+  // Ctrl + "+" too, where "+" is typed with Shift.
+  zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+  QAction* zoomOut = MakeAction("actionZoomOut", tr("Zoom &out"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                                onForm(&TMainWindow::ZoomOut));
+  QAction* zoom100 = MakeAction("actionZoom100", tr("&100 %"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                                onForm(&TMainWindow::ResetZoom));
+  QAction* zoomFit = MakeAction("actionZoomFit", tr("&Fit to window"), QKeySequence(), onForm(&TMainWindow::FitToWindow));
+  for (QAction* a : {zoomIn, zoomOut, zoom100, zoomFit}) {
+    FViewMenu->addAction(a);
+    FToolBar->addAction(a);
+  }
+  FToolBar->addSeparator();
+  // The zoom is kept over a restart, as the aids are.
+  connect(this, &TWorkspace::sessionStarted, this, [this] {
+    TMainWindow& window = FProgram.MainWindow();
+    window.OnZoomChanged = [this](double zoom) {
+      FZoom = zoom;
+      ShowZoom();
+    };
+    window.SetZoom(FZoom);
+    ShowZoom();
+  });
 
   // The board's aids: off at start, so the classic board is what the trainee
   // sees until one is turned on; a restart keeps what is turned on.
@@ -308,6 +332,10 @@ void TWorkspace::UpdateStatus() {
   });
   FStatusText->setText(QString::fromStdString(words.Status()));
   FClockText->setText(TEventPanel::TimeText(FProgram.Scheduler().Now()));
+}
+
+void TWorkspace::ShowZoom() {
+  FZoomText->setText(tr("Zoom %1 %").arg(std::lround(FZoom * 100)));
 }
 
 void TWorkspace::UpdateTimeActions() {

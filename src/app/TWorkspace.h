@@ -88,6 +88,8 @@ class TWorkspace : public QMainWindow {
   void ShowGuide();
   void ShowAbout();
   void UpdateStatus();
+  // The form's zoom in the status bar.
+  void ShowZoom();
   void UpdateTimeActions();
 
   TProgram& FProgram;
@@ -103,6 +105,8 @@ class TWorkspace : public QMainWindow {
   QToolBar* FToolBar = nullptr;
   QLabel* FStatusText = nullptr;
   QLabel* FClockText = nullptr;
+  QLabel* FZoomText = nullptr;
+  double FZoom = 1.0;
   QDialog* FGuide = nullptr;
   struct TSessionDock {
     QDockWidget* Dock;

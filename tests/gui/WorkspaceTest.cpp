@@ -16,6 +16,8 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QMenu>
+#include <QToolBar>
 #include <QTextBrowser>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -405,6 +407,43 @@ class WorkspaceTest : public QObject {
     QVERIFY(text && text->isVisible());
     QVERIFY(text->toPlainText().contains("How to throw the point"));
     QVERIFY(text->toPlainText().contains("F5"));
+  }
+
+  // The View menu's zoom, its keys and the toolbar's buttons zoom the form;
+  // the status bar shows the zoom, and a restart keeps it.
+  void zoomFromTheMenuTheKeysAndTheToolbar() {
+    Fixture f;
+    auto zoom = [&] { return f.program.MainWindow().Zoom(); };
+    auto* shown = f.Workspace().findChild<QLabel*>("ZoomText");
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->text(), QString("Zoom 100 %"));
+    for (const char* name : {"actionZoomIn", "actionZoomOut", "actionZoom100", "actionZoomFit"}) {
+      QVERIFY2(f.Workspace().ToolBar()->actions().contains(f.Workspace().Action(name)), name);
+      QVERIFY2(f.Workspace().ViewMenu()->actions().contains(f.Workspace().Action(name)), name);
+    }
+    QVERIFY(QTest::qWaitForWindowActive(&f.Workspace()));
+    QWidget* focus = f.Workspace().focusWidget();
+    QVERIFY(focus);
+    const struct {
+      Qt::Key Key;
+      double Zoom;
+    } keys[] = {{Qt::Key_Equal, 1.1}, {Qt::Key_Equal, 1.25}, {Qt::Key_Minus, 1.1}, {Qt::Key_0, 1.0}, {Qt::Key_Minus, 0.9}};
+    for (const auto& k : keys) {
+      QTest::keyClick(focus, k.Key, Qt::ControlModifier);
+      QCOMPARE(zoom(), k.Zoom);
+    }
+    QCOMPARE(shown->text(), QString("Zoom 90 %"));
+    f.Trigger("actionZoomFit");
+    const QSize room = f.program.MainWindow().maximumViewportSize();
+    const QSize form = f.program.MainWindow().Content().size();
+    QVERIFY(form.width() <= room.width() && form.height() <= room.height());
+    QCOMPARE(shown->text(), QString("Zoom %1 %").arg(std::lround(zoom() * 100)));
+    f.Trigger("actionZoom100");
+    f.Trigger("actionZoomIn");
+    f.Trigger("actionRestart");
+    QCOMPARE(zoom(), 1.1);
+    QCOMPARE(f.program.MainWindow().Content().size(), QSize(1308, 1064));
+    QCOMPARE(shown->text(), QString("Zoom 110 %"));
   }
 
   void russianTranslationIsBuiltIn() {

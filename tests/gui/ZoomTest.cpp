@@ -9,6 +9,7 @@
 
 #include "KarvelinAssets.h"
 #include "TBoard.h"
+#include "TBoardAids.h"
 #include "TBoardView.h"
 #include "TBuiltInResources.h"
 #include "TMainWindow.h"
@@ -62,8 +63,10 @@ class ZoomTest : public QObject {
       o.PointMachine = &hooks;
       return o;
     }
-    Window() {
+    // Opens the window at `zoom`.
+    explicit Window(double zoom = 1.0) {
       window.OnZoomChanged = [this](double z) { zooms.push_back(z); };
+      window.SetZoom(zoom);
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
@@ -202,6 +205,85 @@ class ZoomTest : public QObject {
     QVERIFY(w.hooks.deltas.empty());
     const QPoint now = board->mapFrom(w.window.viewport(), pointer);
     QVERIFY2((QPointF(now) / w.window.Zoom() - formPoint).manhattanLength() <= 2.0, "the point under the pointer moved");
+  }
+
+  // The aids scale with the board: at 200 % the current paths recolour the
+  // pixels of the live wires of the sheet drawn for that size and nothing
+  // else, and the marks frame a relay's contacts where they are drawn.
+  void aidsScaleWithTheBoard() {
+    Window w;
+    for (TCheckBox* b : {w.form.chb_SP, w.form.chb_sp2, w.form.chb_z, w.form.chb_z2}) b->SetChecked(true);
+    w.scheduler.AdvanceBy(3000);  // at rest in plus
+    constexpr double zoom = 2.0;
+    w.window.SetZoom(zoom);
+    const QImage classic = w.Board();
+    TBoardAids& aids = w.window.Aids();
+    aids.SetCurrentPaths(true);
+    const QImage paths = w.Board();
+    // Board pixel to the raster's at 200 %.
+    auto at = [&](const QImage& image, int x, int y) { return image.pixelColor(int(x * zoom), int(y * zoom)); };
+    auto onLiveWire = [&](int x, int y) {
+      const auto& wires = aids.Wires().Wires();
+      for (std::size_t i = 0; i < wires.size(); ++i)
+        if (aids.Paths().Shown(i))
+          for (const TRect& r : wires[i].Rects)
+            if (r.ScaledOut(zoom).Contains({x, y})) return true;
+      return false;
+    };
+    int changed = 0;
+    for (int y = 0; y < paths.height(); ++y)
+      for (int x = 0; x < paths.width(); ++x) {
+        const QColor c = paths.pixelColor(x, y);
+        if (c == classic.pixelColor(x, y)) continue;
+        ++changed;
+        QVERIFY2(onLiveWire(x, y), qPrintable(QString("%1,%2 is off every live wire").arg(x).arg(y)));
+        QVERIFY2(c.red() > c.green() && c.green() == c.blue(), qPrintable(QString("%1,%2 %3").arg(x).arg(y).arg(c.name())));
+      }
+    QVERIFY2(changed > 4 * 300, qPrintable(QString::number(changed)));
+    const QColor red(RedOf(TCurrentPaths::Colour), GreenOf(TCurrentPaths::Colour), BlueOf(TCurrentPaths::Colour));
+    for (TPoint live : {TPoint{365, 700}, TPoint{405, 840}, TPoint{200, 600}, TPoint{160, 400}})
+      QCOMPARE(at(paths, live.X, live.Y), red);
+    for (TPoint dead : {TPoint{395, 860}, TPoint{560, 636}, TPoint{498, 160}, TPoint{250, 39}})
+      QCOMPARE(at(paths, dead.X, dead.Y), at(classic, dead.X, dead.Y));
+
+    aids.SetCurrentPaths(false);
+    QCOMPARE(w.Board(), classic);
+
+    const TRect area = w.form.im_ch->BoundsRect();
+    w.form.ClickAt({587 + 24, -94 + 16});  // NPS
+    QVERIFY(w.form.NPS->Selected());
+    const QImage selected = w.Board();
+    aids.SetRelayMarks(true);
+    const QImage marked = w.Board();
+    const QColor blue(RedOf(TRelayMarks::Colour), GreenOf(TRelayMarks::Colour), BlueOf(TRelayMarks::Colour));
+    const int t = int(TRelayMarks::Thickness * zoom);
+    for (TKont* k : {w.form.NPS_K1, w.form.NPS_K2, w.form.NPS_K3, w.form.NPS_K4}) {
+      const TRect r = k->BoundsRect().Offset(-area.Left, -area.Top).Scaled(zoom);
+      QCOMPARE(marked.pixelColor(r.Left, r.Top), blue);
+      QCOMPARE(marked.pixelColor(r.Left + t - 1, r.Top + t - 1), blue);
+      QCOMPARE(marked.pixelColor(r.Right - 1, r.Bottom - 1), blue);
+      QCOMPARE(marked.pixelColor(r.Left + t, r.Top + t), selected.pixelColor(r.Left + t, r.Top + t));
+      QCOMPARE(marked.pixelColor(r.Left - 1, r.Top), selected.pixelColor(r.Left - 1, r.Top));
+    }
+    aids.SetRelayMarks(false);
+    QCOMPARE(w.Board(), selected);
+  }
+
+  void opensAtTheClassicPositionAtItsZoom_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("scrolled");
+    QTest::newRow("100 %") << 1.0 << 319;
+    QTest::newRow("150 %") << 1.5 << 479;
+    QTest::newRow("200 %") << 2.0 << 638;
+    QTest::newRow("50 %: all of it in sight") << 0.5 << 0;
+  }
+  // Opened zoomed, the form is scrolled to its classic position at that zoom.
+  void opensAtTheClassicPositionAtItsZoom() {
+    QFETCH(double, zoom);
+    QFETCH(int, scrolled);
+    Window w(zoom);
+    QCOMPARE(w.window.verticalScrollBar()->value(), scrolled);
+    QCOMPARE(w.window.horizontalScrollBar()->value(), 0);
   }
 
   void fitShowsTheWholeForm() {

@@ -98,11 +98,11 @@ struct Veil : TBoardLayer {
   bool shown = false, painted = false;
   Veil(TRect r, TColor c) : area(r), colour(c) {}
   void Prepare(TBoard& board) override {
-    if (shown != painted) board.InvalidateRaster(area);
+    if (shown != painted) board.InvalidateBoard(area);
     painted = shown;
   }
-  void Paint(TBitmap& raster, const TRect& r) override {
-    if (painted) raster.Fill(area.Intersect(r), colour);
+  void Paint(TBitmap& raster, const TRect& r, double scale) override {
+    if (painted) raster.Fill(area.Scaled(scale).Intersect(r), colour);
   }
 };
 

@@ -585,6 +585,10 @@
         <translation>По &amp;размеру окна</translation>
     </message>
     <message>
+        <source>Zoom %1 %</source>
+        <translation>Масштаб %1 %</translation>
+    </message>
+    <message>
         <source>Panels</source>
         <translation>Панели</translation>
     </message>

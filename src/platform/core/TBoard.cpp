@@ -131,7 +131,7 @@ void TBoard::Compose(const TRect& r) {
 
 void TBoard::PaintLayers(const TControl* over, const TRect& r) {
   for (const TPlacedLayer& p : FLayers)
-    if (p.Over == over) p.Layer->Paint(FRaster, r);
+    if (p.Over == over) p.Layer->Paint(FRaster, r, FScale);
 }
 
 }  // namespace karvelin

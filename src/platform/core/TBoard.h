@@ -20,11 +20,14 @@ class TBoardLayer {
   virtual ~TBoardLayer() = default;
   // Called at the start of every Update, before the dirty areas are
   // composed: the layer brings itself up to date and invalidates (on the
-  // board) every area where it now paints differently.
+  // board, TBoard::InvalidateBoard) every area where it now paints differently.
   virtual void Prepare(TBoard& board) = 0;
   // Paints over `area` of the raster (raster coordinates), where everything
   // below the layer is already painted; it must not paint outside `area`.
-  virtual void Paint(TBitmap& raster, const TRect& area) = 0;
+  // The raster is `scale` times the board's size (zoomed, or on a screen
+  // with more device pixels than pixels): what the layer places in board
+  // coordinates it paints scaled by it, as the controls are.
+  virtual void Paint(TBitmap& raster, const TRect& area, double scale) = 0;
 };
 
 // One raster holding a window's light-weight controls painted in stacking
@@ -76,8 +79,9 @@ class TBoard {
   // does not own them; a layer must be removed before it is destroyed.
   void AddLayer(TBoardLayer& layer, const TControl* over);
   void RemoveLayer(TBoardLayer& layer);
-  // Marks an area of the raster (raster coordinates) for recomposing.
-  void InvalidateRaster(const TRect& rasterRect) { Invalidate(rasterRect.Offset(FArea.Left, FArea.Top)); }
+  // Marks an area of the board for recomposing, in board coordinates: the
+  // raster's at scale 1, (0, 0) the area's top-left corner.
+  void InvalidateBoard(const TRect& boardRect) { Invalidate(boardRect.Offset(FArea.Left, FArea.Top)); }
 
   // Told of every area that became dirty (raster coordinates), e.g. so that a
   // view can schedule a repaint.

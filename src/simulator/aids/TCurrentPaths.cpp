@@ -40,19 +40,21 @@ void TCurrentPaths::Prepare(TBoard& board) {
     const bool live = FEnabled && Live(i);
     if (live == bool(FShown[i])) continue;
     FShown[i] = live;
-    for (const TRect& r : FWires.Wires()[i].Rects) board.InvalidateRaster(r);
+    for (const TRect& r : FWires.Wires()[i].Rects) board.InvalidateBoard(r);
   }
 }
 
-void TCurrentPaths::Paint(TBitmap& raster, const TRect& area) {
+void TCurrentPaths::Paint(TBitmap& raster, const TRect& area, double scale) {
   // The sheet's grey says how much of the pixel the wire covers: black
   // turns fully red, the antialiased rim of a dot partly, white stays.
+  // Scaled, the sheet is drawn for the size shown, so the wire lies within
+  // the pixels its rectangle touches at that scale and the grey still tells.
   const unsigned red = RedOf(Colour), green = GreenOf(Colour), blue = BlueOf(Colour);
   const TRect clip = area.Intersect(raster.Bounds());
   for (std::size_t i = 0; i < FShown.size(); ++i) {
     if (!FShown[i]) continue;
     for (const TRect& wire : FWires.Wires()[i].Rects) {
-      const TRect r = wire.Intersect(clip);
+      const TRect r = wire.ScaledOut(scale).Intersect(clip);
       for (int y = r.Top; y < r.Bottom; ++y) {
         std::uint32_t* row = raster.Scanline(y);
         for (int x = r.Left; x < r.Right; ++x) {

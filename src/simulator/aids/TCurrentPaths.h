@@ -35,7 +35,7 @@ class TCurrentPaths : public TBoardLayer {
   const std::vector<std::string>& UnknownNames() const { return FUnknown; }
 
   void Prepare(TBoard& board) override;
-  void Paint(TBitmap& raster, const TRect& area) override;
+  void Paint(TBitmap& raster, const TRect& area, double scale) override;
 
  private:
   struct TWay {

@@ -1,5 +1,8 @@
 #include "TRelayMarks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Unit1.h"
 
 namespace karvelin {
@@ -22,15 +25,18 @@ void TRelayMarks::Collect(const TBoard& board, std::vector<TRect>& out) const {
 void TRelayMarks::Prepare(TBoard& board) {
   Collect(board, FNext);
   if (FNext == FMarked) return;
-  for (const TRect& r : FMarked) board.InvalidateRaster(r);
-  for (const TRect& r : FNext) board.InvalidateRaster(r);
+  for (const TRect& r : FMarked) board.InvalidateBoard(r);
+  for (const TRect& r : FNext) board.InvalidateBoard(r);
   FMarked.swap(FNext);
 }
 
-void TRelayMarks::Paint(TBitmap& raster, const TRect& area) {
+void TRelayMarks::Paint(TBitmap& raster, const TRect& area, double scale) {
   const TRect clip = area.Intersect(raster.Bounds());
-  for (const TRect& m : FMarked) {
-    const int t = Thickness;
+  // Scaled, each frame lies on its element's scaled rectangle (as the board
+  // places the element) and is as much thicker.
+  const int t = std::max(1, int(std::lround(Thickness * scale)));
+  for (const TRect& marked : FMarked) {
+    const TRect m = marked.Scaled(scale);
     const TRect sides[] = {{m.Left, m.Top, m.Right, m.Top + t},
                            {m.Left, m.Bottom - t, m.Right, m.Bottom},
                            {m.Left, m.Top + t, m.Left + t, m.Bottom - t},

@@ -14,6 +14,7 @@ class TForm1;
 class TRelayMarks : public TBoardLayer {
  public:
   static constexpr TColor Colour = RGB(0, 102, 255);
+  // At 100 %; the frame grows with the board's scale.
   static constexpr int Thickness = 2;
 
   explicit TRelayMarks(const TForm1& form) : FForm(form) {}
@@ -21,11 +22,11 @@ class TRelayMarks : public TBoardLayer {
   // Takes effect at the board's next Update (or Prepare).
   void SetEnabled(bool on) { FEnabled = on; }
   bool Enabled() const { return FEnabled; }
-  // The framed elements' rectangles (raster coordinates) as of the last Prepare.
+  // The framed elements' rectangles (board coordinates) as of the last Prepare.
   const std::vector<TRect>& Marked() const { return FMarked; }
 
   void Prepare(TBoard& board) override;
-  void Paint(TBitmap& raster, const TRect& area) override;
+  void Paint(TBitmap& raster, const TRect& area, double scale) override;
 
  private:
   void Collect(const TBoard& board, std::vector<TRect>& out) const;
