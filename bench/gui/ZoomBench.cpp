@@ -1,6 +1,7 @@
 // Repainting the board zoomed: what one relay step (the relay and its four
-// contacts) costs on the screen at 100 %, 200 % and 300 %, paint event and
-// blit included, and what a change of zoom costs (the sheet drawn from its
+// contacts) costs on the screen at 100 %, 200 % and 300 %, and the whole
+// board at 100 % and 200 %, paint event and blit included; and what a change
+// of zoom costs (the sheet drawn from its
 // source for the new size, the board composed whole). Runs on any Qt
 // platform; `QT_QPA_PLATFORM=offscreen build/bin/bench_zoom`.
 #include <benchmark/benchmark.h>
@@ -38,11 +39,25 @@ void BM_RepaintOneRelayStep(benchmark::State& state) {
   for (auto _ : state) {
     f.NPS->Invalidate();
     for (TKont* k : {f.NPS_K1, f.NPS_K2, f.NPS_K3, f.NPS_K4}) k->Invalidate();
-    // The areas at the view's scale, as the frame pacer would hand them on.
+    // Recomposes the dirty areas and shows the part of the board in sight.
     view.repaint();
   }
 }
 BENCHMARK(BM_RepaintOneRelayStep)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The whole board recomposed and shown at the zoom (the sheet already drawn
+// for that size), as after turning an aid on or off.
+void BM_RepaintWholeBoard(benchmark::State& state) {
+  TWindow w;
+  w.window.SetZoom(state.range(0) / 100.0);
+  TBoardView& view = w.window.Board();
+  view.repaint();
+  for (auto _ : state) {
+    w.form.im_ch->Invalidate();  // the sheet covers the board
+    view.repaint();
+  }
+}
+BENCHMARK(BM_RepaintWholeBoard)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_ChangeZoom(benchmark::State& state) {
   TWindow w;

@@ -269,6 +269,28 @@ class ZoomTest : public QObject {
     QCOMPARE(w.Board(), selected);
   }
 
+  void theSpeedCaptionIsNeverCut_data() {
+    QTest::addColumn<double>("zoom");
+    for (double z : {0.5, 0.67, 0.75, 0.77, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 2.0, 3.0})
+      QTest::newRow(qPrintable(QString::number(z))) << z;
+  }
+  // "Скорость 1х" fits its label at 100 %; zoomed, the glyphs' rounding must
+  // not push its last letter over the label's edge: no stroke on the edge
+  // (a light antialiased rim, as at 100 %, is no cut).
+  void theSpeedCaptionIsNeverCut() {
+    QFETCH(double, zoom);
+    Window w(zoom);
+    const QImage board = w.Board();
+    const TRect area = w.form.im_ch->BoundsRect();
+    const TRect label = w.form.Label1->BoundsRect().Offset(-area.Left, -area.Top).Scaled(zoom);
+    int ink = 0;
+    for (int y = label.Top; y < label.Bottom; ++y) {
+      QVERIFY2(board.pixelColor(label.Right - 1, y).red() >= 128, qPrintable(QString("cut at y %1").arg(y)));
+      for (int x = label.Left; x < label.Right; ++x) ink += board.pixelColor(x, y).red() < 128;
+    }
+    QVERIFY(ink > 20);
+  }
+
   void opensAtTheClassicPositionAtItsZoom_data() {
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("scrolled");

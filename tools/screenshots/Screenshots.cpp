@@ -1,8 +1,8 @@
 // Takes the README's screenshots of the real window, under a (virtual) X
 // display: the window as it opens once the circuit has settled, and its top
 // right corner (3D view, speed control) with the machine in mid-throw; then
-// the workspace at 1920 x 1080 with its docks open in mid-throw, the
-// element details and the status bar.
+// the workspace at 1920 x 1080 with its docks open in mid-throw and the form
+// fitted to the room between them, the element details and the status bar.
 //
 //   karvelin-screenshots OUT_DIR
 #include <QApplication>
@@ -76,8 +76,8 @@ int main(int argc, char* argv[]) {
   f.PKClick(f.NPS);
   space.findChild<karvelin::TElementDetailsPanel*>()->Select(f.NPS);
   RunUntil([&] { return f.Dvigatel->Bsost() && f.Dvigatel->PolarAngle() <= 0; }, 15000);
-  w.verticalScrollBar()->setValue(karvelin::TForm1::InitialScrollY);
-  w.horizontalScrollBar()->setValue(0);
+  // The whole form in sight between the docks, as "fit to window" shows it.
+  w.FitToWindow();
   QApplication::processEvents();
   ok = Save(space, out.filePath("workspace.png")) && ok;
   ok = Save(*space.findChild<QDockWidget*>("ElementDetailsDock"), out.filePath("element-details.png")) && ok;

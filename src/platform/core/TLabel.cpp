@@ -42,6 +42,12 @@ void TLabel::PaintScaled(double scale) {
   if (r) {
     TFont font = FFont;
     font.PixelHeight = std::max(1, int(std::lround(FFont.PixelHeight * scale)));
+    // Glyphs do not scale exactly with their height (hinting rounds them
+    // to whole pixels): a caption that just fits the label at scale 1 takes
+    // a pixel less of height rather than lose its last letter.
+    const int room = int(std::lround(Width() * scale));
+    if (r->TextExtent(FCaption, FFont).X <= Width())
+      while (font.PixelHeight > 1 && r->TextExtent(FCaption, font).X > room) --font.PixelHeight;
     const TPoint o = c.Origin();
     r->TextOut(c.Target(), c.Clip(), o.X, o.Y, FCaption, font);
   }
