@@ -2,6 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "TPaintedIcon.h"
 
@@ -28,6 +32,25 @@ void Chevrons(QPainter& p, const QColor& c) {
 }  // namespace
 
 TAppStyle::TAppStyle() : QProxyStyle() {}
+
+int TAppStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+  const int base = QProxyStyle::pixelMetric(metric, option, widget);
+  switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+      for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant zoom = w->property(ZoomProperty);
+        if (zoom.isValid()) return std::max(1, int(std::lround(base * zoom.toDouble())));
+      }
+      return base;
+    default:
+      return base;
+  }
+}
 
 QIcon TAppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
   switch (icon) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "KarvelinAssets.h"
+#include "TAppStyle.h"
 #include "TBoardView.h"
 #include "TQtCheckBox.h"
 #include "TQtRadioGroup.h"
@@ -208,6 +209,8 @@ void TMainWindow::ZoomAt(double zoom, QPoint anchor) {
     font.setPixelSize(std::max(1, Scaled(font.pixelSize())));
   else
     font.setPointSizeF(font.pointSizeF() * zoom);
+  // The check and radio indicators of the form's controls scale with it too.
+  FContent->setProperty(TAppStyle::ZoomProperty, zoom);
   FContent->setFont(font);
   FContent->setFixedSize(Scaled(TForm1::PictureWidth), Scaled(TForm1::PictureHeight));
   FBoardView->SetZoom(zoom);

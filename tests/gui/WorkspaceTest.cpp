@@ -11,6 +11,7 @@
 #include <QDockWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QSettings>
 #include <QScreen>
 #include <QSlider>
@@ -444,6 +445,17 @@ class WorkspaceTest : public QObject {
     QCOMPARE(zoom(), 1.1);
     QCOMPARE(f.program.MainWindow().Content().size(), QSize(1308, 1064));
     QCOMPARE(shown->text(), QString("Zoom 110 %"));
+    // The radio and check indicators on the form scale with it: at half size
+    // a group's circles keep clear of their captions.
+    auto* radio = f.program.MainWindow().Content().findChild<QRadioButton*>();
+    QVERIFY(radio);
+    f.Trigger("actionZoom100");
+    const int full = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio);
+    const int panel = f.Workspace().style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &f.Workspace());
+    QCOMPARE(full, panel);
+    f.program.MainWindow().SetZoom(0.5);
+    QCOMPARE(radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio), (full + 1) / 2);
+    QCOMPARE(f.Workspace().style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &f.Workspace()), panel);
   }
 
   void russianTranslationIsBuiltIn() {
