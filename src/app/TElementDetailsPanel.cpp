@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "TChangeNotifier.h"
@@ -36,8 +37,22 @@ TElementDetailsPanel::TElementDetailsPanel(TWorkspace& workspace, QWidget* paren
 
 TElementDetailsPanel::~TElementDetailsPanel() { FWorkspace.Changes().Remove(FNotifier); }
 
+QToolButton* TElementDetailsPanel::AddCommand(QAction* action) {
+  if (!FCommands) {
+    FCommands = new QHBoxLayout;
+    FCommands->addStretch();
+    static_cast<QVBoxLayout*>(layout())->addLayout(FCommands);
+  }
+  auto* button = new QToolButton;
+  button->setDefaultAction(action);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  FCommands->insertWidget(FCommands->count() - 1, button);
+  return button;
+}
+
 void TElementDetailsPanel::Select(const TComponent* element) {
   FSelected = element;
+  emit selectionChanged(element);
   Refresh();
 }
 

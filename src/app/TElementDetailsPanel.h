@@ -1,7 +1,10 @@
 #pragma once
 #include <QWidget>
 
+class QAction;
+class QHBoxLayout;
 class QTextBrowser;
+class QToolButton;
 
 namespace karvelin {
 
@@ -23,8 +26,12 @@ class TElementDetailsPanel : public QWidget {
   const TComponent* Selected() const { return FSelected; }
   QString Text() const;
   TElementTips& Tips() const { return *FTips; }
+  // A command on the selected element, as a button under the details; the
+  // button follows the action (text, enabled, visible).
+  QToolButton* AddCommand(QAction* action);
 
  signals:
+  void selectionChanged(const karvelin::TComponent* element);
   // A double click on an element: the panel wants to be seen.
   void activated();
 
@@ -35,6 +42,7 @@ class TElementDetailsPanel : public QWidget {
   TElementTips* FTips;
   TChangeNotifier* FNotifier;
   QTextBrowser* FText;
+  QHBoxLayout* FCommands = nullptr;
   const TComponent* FSelected = nullptr;
 };
 

@@ -170,6 +170,14 @@ TEST(ExerciseFile, BlocksKeepParagraphsAndLanguagesFallBack) {
   EXPECT_FALSE(e.AidsAllowed());
 }
 
+// A line wire is no element of the window, yet it can be broken: the
+// trainee names it like any other.
+TEST(ExerciseFile, ABrokenLineWireIsNamed) {
+  const char* text = "title: t\ntask: t\nfault: L1 broken\nname: L1\n";
+  EXPECT_TRUE(Mark(text, "wait 100\nname L1\n").Solved);
+  EXPECT_FALSE(Mark(text, "wait 100\nname L2\n").Solved);
+}
+
 TEST(ExerciseSim, PrintsOneRowAndRefusesTheInstructorsCommands) {
   const fs::path dir = KARVELIN_EXERCISES;
   const fs::path out = karvelin::ScratchFolder() / "exercise.out";

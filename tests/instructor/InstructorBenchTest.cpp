@@ -2,22 +2,52 @@
 // an exercise opens on a fresh model with its setup played, naming and the
 // result follow the trainee, the actions saved are the trainee's script,
 // the report is written; a script plays on the running clock, pauses and
-// steps; the docks are closed at start.
+// steps; the docks are closed at start; an exercise without aids withholds
+// them until it is closed.
+#include <QAction>
 #include <QDockWidget>
+#include <QHelpEvent>
+#include <QToolButton>
+#include <QToolTip>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "TActionRecorder.h"
+#include "TBoardView.h"
+#include "TElementDetailsPanel.h"
 #include "TExerciseMarker.h"
 #include "TExercisePanel.h"
 #include "TInstructorBench.h"
+#include "TMainWindow.h"
 #include "TProgram.h"
 #include "TScheduler.h"
 #include "TScriptPlayer.h"
 #include "TWorkspace.h"
 #include "Unit1.h"
+
+namespace {
+
+bool WriteFile(const QString& path, const char* text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text) == qint64(qstrlen(text));
+}
+
+// The sheet's tooltip over an element, as the pointer resting there asks for it.
+QString TipOver(karvelin::TProgram& program, const char* element) {
+  QToolTip::hideText();
+  karvelin::TForm1& form = program.Form1();
+  const karvelin::TRect r = form.FindComponentAs<karvelin::TControl>(element)->BoundsRect();
+  const karvelin::TRect area = form.im_ch->BoundsRect();
+  karvelin::TBoardView& board = program.MainWindow().Board();
+  const QPoint at((r.Left + r.Right) / 2 - area.Left, (r.Top + r.Bottom) / 2 - area.Top);
+  QHelpEvent help(QEvent::ToolTip, at, board.mapToGlobal(at));
+  QCoreApplication::sendEvent(&board, &help);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+}  // namespace
 
 class InstructorBenchTest : public QObject {
   Q_OBJECT
@@ -45,10 +75,21 @@ class InstructorBenchTest : public QObject {
     QVERIFY(bench.Marker() && bench.Marker()->Started());
     QVERIFY(program.Workspace().findChild<QDockWidget*>("ExerciseDock")->isVisible());
 
-    bench.NameElement("OK");
+    // OK named from the element details, БДР's box (no element the
+    // circuit can fail, so not offered there) from the dock.
+    auto* details = program.Workspace().findChild<karvelin::TElementDetailsPanel*>();
+    auto* name = bench.findChild<QAction*>("actionNameSelected");
+    QVERIFY(name->isVisible() && !name->isEnabled());
+    details->Select(program.Form1().FindComponent("chb_bdr"));
+    QVERIFY(!name->isEnabled());
+    details->Select(program.Form1().FindComponent("OK"));
+    QVERIFY(name->isEnabled());
+    QVERIFY(details->findChild<QToolButton*>()->defaultAction() == name);
+    name->trigger();
     bench.NameElement("chb_bdr");
     program.Form1().chb_bdr->SetChecked(true);  // as the box on the sheet does
-    QVERIFY(bench.Actions()->Script().find("name OK\nname chb_bdr\nset chb_bdr on\n") != std::string::npos);
+    const std::string script = bench.Actions()->Script();
+    QVERIFY2(script.find("name OK\n") < script.find("name chb_bdr\nset chb_bdr on\n"), script.c_str());
     // The green lamp comes 2.5 s later on the running clock.
     QTRY_VERIFY_WITH_TIMEOUT(bench.Marker()->Solved(), 10000);
     const karvelin::TExerciseResult r = bench.Marker()->Result();
@@ -65,6 +106,50 @@ class InstructorBenchTest : public QObject {
     QVERIFY(html.contains("OK"));
     QVERIFY(bench.SaveActions(dir.filePath("actions.txt"), error));
     QVERIFY(QFile::exists(dir.filePath("actions.txt")));
+  }
+
+  // Paths, marks, the element details and the sheet's tooltips: withheld
+  // while an exercise with `aids: off` is open, as they were once it closes;
+  // an exercise with aids leaves them be.
+  void aidsWithheldWhileAnExerciseWithoutThemIsOpen() {
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace());
+    program.Show();
+    karvelin::TWorkspace& w = program.Workspace();
+    QAction* paths = w.Action("actionCurrentPaths");
+    QAction* marks = w.Action("actionRelayMarks");
+    auto* details = w.findChild<QDockWidget*>("ElementDetailsDock");
+    paths->trigger();
+    details->show();
+    QVERIFY(program.MainWindow().Aids().CurrentPaths());
+    QVERIFY(!TipOver(program, "NPS").isEmpty());
+
+    QTemporaryDir dir;
+    for (const char* aids : {"on", "off"}) {
+      const QString file = dir.filePath(QString("aids-%1.exercise").arg(aids));
+      QVERIFY(WriteFile(file, qPrintable(QString("title: t\ntask: t\naids: %1\nreach: L_Y lit\n").arg(aids))));
+      QString error;
+      QVERIFY2(bench.OpenExercise(file, error), qPrintable(error));
+      const bool on = QString(aids) == "on";
+      QCOMPARE(bench.AidsWithheld(), !on);
+      QCOMPARE(paths->isChecked(), on);
+      QCOMPARE(paths->isEnabled(), on);
+      QCOMPARE(marks->isEnabled(), on);
+      QCOMPARE(program.MainWindow().Aids().CurrentPaths(), on);
+      QCOMPARE(details->toggleViewAction()->isEnabled(), on);
+      QCOMPARE(details->isVisible(), on);
+      QCOMPARE(TipOver(program, "NPS").isEmpty(), !on);
+    }
+    // Asked for anyway (a double click on the sheet would), the details stay closed.
+    details->show();
+    QVERIFY(!details->isVisible());
+    // Closing the exercise gives everything back.
+    program.Restart();
+    QVERIFY(!bench.Exercise() && !bench.AidsWithheld());
+    QVERIFY(paths->isChecked() && paths->isEnabled() && marks->isEnabled());
+    QVERIFY(program.MainWindow().Aids().CurrentPaths());
+    QVERIFY(details->isVisible() && details->toggleViewAction()->isEnabled());
+    QVERIFY(!TipOver(program, "NPS").isEmpty());
   }
 
   void scriptPlaysPausesAndSteps() {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "TCircuit.h"
 #include "TElementCatalog.h"
 #include "TScenarioCommand.h"
+#include "Unit1.h"
 
 namespace karvelin {
 
@@ -130,7 +132,7 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
     } else if (key == "name") {
       const auto words = Words(value);
       if (words.size() != 1) return Fail(number, "name: expected one element");
-      if (!catalog.Find(words[0])) return Fail(number, "unknown element " + TScenarioCommand::Quoted(words[0]));
+      if (!catalog.Find(words[0]) && catalog.Form().Circuit().FaultKinds(words[0]).empty()) return Fail(number, "unknown element " + TScenarioCommand::Quoted(words[0]));
       if (std::find(FToName.begin(), FToName.end(), words[0]) == FToName.end()) FToName.emplace_back(words[0]);
     } else if (key == "reach") {
       const auto words = Words(value);

@@ -12,13 +12,16 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <ostream>
 #include <streambuf>
 
 #include "TActionRecorder.h"
 #include "TBoard.h"
 #include "TBoardView.h"
+#include "TCircuit.h"
 #include "TElementCatalog.h"
+#include "TElementDetailsPanel.h"
 #include "TExercise.h"
 #include "TExerciseMarker.h"
 #include "TExercisePanel.h"
@@ -112,6 +115,22 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace) : FWorkspace(workspace
   connect(FExercisePanel, &TExercisePanel::finishRequested, this, &TInstructorBench::FinishExercise);
   connect(FExercisePanel, &TExercisePanel::reportRequested, this, &TInstructorBench::AskSaveReport);
 
+  // Naming the element shown in the element details, while an exercise is open.
+  FNameAction = new QAction(tr("Name as faulty"), this);
+  FNameAction->setObjectName("actionNameSelected");
+  FNameAction->setToolTip(tr("Name the element shown here as faulty in the exercise"));
+  connect(FNameAction, &QAction::triggered, this, [this] {
+    if (auto* details = FWorkspace.findChild<TElementDetailsPanel*>(); details && details->Selected())
+      NameElement(QString::fromStdString(details->Selected()->Name()));
+  });
+  FDetailsDock = workspace.findChild<QDockWidget*>("ElementDetailsDock");
+  // Withheld, the details stay closed however they are asked for (a double
+  // click on the sheet opens them otherwise).
+  if (FDetailsDock)
+    connect(FDetailsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+      if (visible && AidsWithheld()) FDetailsDock->hide();
+    });
+
   // The instructor's panel: in the Instructor menu only, closed at start.
   FPanelDock = new QDockWidget(tr("Instructor's panel"), &workspace);
   FPanelDock->setObjectName("InstructorDock");
@@ -186,6 +205,11 @@ void TInstructorBench::BeginSession() {
   // Clicks on the sheet are actions too; a right click names an element.
   FPanelDock->setWidget(new TInstructorPanel(
       s.Form.Circuit(), [this](const std::string& command) { return RunInstructorCommand(command); }));
+  if (auto* details = FWorkspace.findChild<TElementDetailsPanel*>()) {
+    details->AddCommand(FNameAction);
+    connect(details, &TElementDetailsPanel::selectionChanged, this, &TInstructorBench::UpdateNameAction);
+  }
+  UpdateNameAction();
   TBoardView& board = FWorkspace.Program().MainWindow().Board();
   board.installEventFilter(this);
   auto click = board.OnClick;
@@ -210,7 +234,9 @@ void TInstructorBench::EndSession() {
   if (FExercise) {
     FExercise.reset();
     FExercisePanel->SetExercise(nullptr, {});
+    WithholdAids(false);
   }
+  UpdateNameAction();
 }
 
 bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
@@ -227,6 +253,7 @@ bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
   exercise = std::make_unique<TExercise>();
   exercise->Parse(text, Session().Catalog);
   FExercise = std::move(exercise);
+  WithholdAids(!FExercise->AidsAllowed());
   TSession& s = Session();
   for (const TScenarioScript* script : {&FExercise->FaultScript(), &FExercise->Setup()}) {
     s.Player().Start(*script);
@@ -241,6 +268,7 @@ bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
   };
   s.Marker->Start();
   FResultShown = false;
+  UpdateNameAction();
   FExercisePanel->SetExercise(FExercise.get(), TLanguage::Current());
   FExerciseDock->show();
   FExerciseDock->raise();
@@ -257,6 +285,47 @@ std::string TInstructorBench::RunInstructorCommand(const std::string& command) {
   return {};
 }
 
+bool TInstructorBench::Nameable(const std::string& element) const {
+  return !FWorkspace.Program().Form1().Circuit().FaultKinds(element).empty();
+}
+
+void TInstructorBench::UpdateNameAction() {
+  const bool open = FSession && FSession->Marker && !FResultShown;
+  auto* details = FWorkspace.findChild<TElementDetailsPanel*>();
+  const TComponent* selected = details ? details->Selected() : nullptr;
+  FNameAction->setVisible(FExercise != nullptr);
+  FNameAction->setEnabled(open && selected && Nameable(selected->Name()));
+}
+
+void TInstructorBench::WithholdAids(bool withhold) {
+  if (withhold == AidsWithheld()) return;
+  QAction* paths = FWorkspace.Action("actionCurrentPaths");
+  QAction* marks = FWorkspace.Action("actionRelayMarks");
+  QAction* details = FDetailsDock ? FDetailsDock->toggleViewAction() : nullptr;
+  if (withhold) {
+    FAidsBefore = TAids{paths && paths->isChecked(), marks && marks->isChecked(),
+                        FDetailsDock && FDetailsDock->isVisible()};
+    for (QAction* a : {paths, marks})
+      if (a) {
+        a->setChecked(false);
+        a->setEnabled(false);
+      }
+    if (FDetailsDock) FDetailsDock->hide();
+    if (details) details->setEnabled(false);
+    QToolTip::hideText();
+  } else {
+    const TAids before = *FAidsBefore;
+    FAidsBefore.reset();
+    for (auto [a, on] : {std::pair{paths, before.Paths}, std::pair{marks, before.Marks}})
+      if (a) {
+        a->setEnabled(true);
+        a->setChecked(on);
+      }
+    if (details) details->setEnabled(true);
+    if (FDetailsDock && before.Details) FDetailsDock->show();
+  }
+}
+
 void TInstructorBench::NameElement(const QString& element) {
   if (!FSession || !FSession->Marker || FSession->Marker->Solved() || FResultShown) return;
   FWorkspace.Program().Driver().Sync();
@@ -270,6 +339,7 @@ void TInstructorBench::FinishExercise() {
   FWorkspace.Program().Driver().Sync();
   FResultShown = true;
   FExercisePanel->ShowResult(FSession->Marker->Result());
+  UpdateNameAction();
 }
 
 void TInstructorBench::UpdateExercise() {
@@ -279,6 +349,7 @@ void TInstructorBench::UpdateExercise() {
     FResultShown = true;
     FExercisePanel->ShowResult(r);
     FWorkspace.statusBar()->showMessage(TExercisePanel::ResultText(r), 10000);
+    UpdateNameAction();
   } else {
     FExercisePanel->ShowProgress(r);
   }
@@ -387,10 +458,16 @@ void TInstructorBench::UpdatePlaybackActions() {
 }
 
 bool TInstructorBench::eventFilter(QObject* watched, QEvent* event) {
+  // Withheld aids: the sheet tells nothing about its elements.
+  if (event->type() == QEvent::ToolTip && AidsWithheld()) {
+    QToolTip::hideText();
+    return true;
+  }
   if (event->type() == QEvent::ContextMenu && FSession && FSession->Marker && !FResultShown) {
     const QPoint at = static_cast<QContextMenuEvent*>(event)->pos();
     const TRect area = FSession->Form.im_ch->BoundsRect();
-    if (const TControl* c = FSession->Form.ControlAtPos({at.x() + area.Left, at.y() + area.Top})) {
+    const TControl* c = FSession->Form.ControlAtPos({at.x() + area.Left, at.y() + area.Top});
+    if (c && Nameable(c->Name())) {
       const QString name = QString::fromStdString(c->Name());
       QMenu menu;
       menu.addAction(tr("Name %1 as faulty").arg(name), this, [this, name] { NameElement(name); });
@@ -425,9 +502,8 @@ void TInstructorBench::AskPlayScript() {
 void TInstructorBench::AskName() {
   if (!FSession) return;
   QStringList names;
-  for (const TElement& e : FSession->Catalog.Elements())
-    if (e.Kind == TElementKind::Relay || e.Kind == TElementKind::Contact || e.Kind == TElementKind::Lamp)
-      names << QString::fromStdString(std::string(e.Name));
+  for (const std::string& e : FSession->Form.Circuit().FaultableElements()) names << QString::fromStdString(e);
+  names.sort();
   bool ok = false;
   const QString name = QInputDialog::getItem(&FWorkspace, tr("Name faulty element"),
                                              tr("The element you find faulty:"), names, 0, false, &ok);

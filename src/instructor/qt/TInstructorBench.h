@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -21,9 +22,15 @@ struct TExerciseResult;
 
 // The instructor's bench in the desktop program: the timing chart dock, the
 // exercise dock with File → Open exercise, naming an element as faulty (the
-// sheet's context menu and the dock), the result and its report; File → Save
-// actions and File → Play script with pause, step and stop. Everything that
-// follows the model is made afresh for each session of the workspace.
+// sheet's context menu, the element details and the exercise dock), the
+// result and its report; File → Save actions and File → Play script with
+// pause, step and stop. Everything that follows the model is made afresh for
+// each session of the workspace.
+//
+// An exercise with `aids: off` withholds the aids while it is open: the
+// current paths, the relay marks, the element details and the sheet's
+// tooltips are off and cannot be turned on; closing the exercise (a restart,
+// or another exercise) gives them back as they were.
 class TInstructorBench : public QObject {
   Q_OBJECT
  public:
@@ -46,6 +53,9 @@ class TInstructorBench : public QObject {
   // all`) in the window now; what went wrong, or nothing.
   std::string RunInstructorCommand(const std::string& command);
   void NameElement(const QString& element);
+  // Whether the trainee can name an element: one the circuit can fail.
+  bool Nameable(const std::string& element) const;
+  bool AidsWithheld() const { return FAidsBefore.has_value(); }
   void FinishExercise();
   bool SaveReport(const QString& path, const QString& trainee, QString& error) const;
   bool SaveActions(const QString& path, QString& error) const;
@@ -64,6 +74,8 @@ class TInstructorBench : public QObject {
   void AdvanceTo(std::int64_t t);
   void UpdateExercise();
   void UpdatePlaybackActions();
+  void UpdateNameAction();
+  void WithholdAids(bool withhold);
   void AskOpenExercise();
   void AskSaveActions();
   void AskPlayScript();
@@ -81,6 +93,13 @@ class TInstructorBench : public QObject {
   QAction* FPauseAction = nullptr;
   QAction* FStepAction = nullptr;
   QAction* FStopAction = nullptr;
+  QAction* FNameAction = nullptr;
+  QDockWidget* FDetailsDock = nullptr;
+  // The aids as the trainee had them before an exercise withheld them.
+  struct TAids {
+    bool Paths, Marks, Details;
+  };
+  std::optional<TAids> FAidsBefore;
   bool FPlaybackPaused = false;
   bool FResultShown = false;
   QString FTrainee;

@@ -168,6 +168,12 @@ std::string ParseSnapshot(std::span<const std::string_view> args, const TElement
 // wrong kind of element is wrong, not out of the language.
 std::string ParseName(std::span<const std::string_view> args, const TElementCatalog& catalog,
                       TScenarioStep& step) {
+  // Whatever can be faulty can be named, the line wires (no element of the
+  // window) included.
+  if (!catalog.Form().Circuit().FaultKinds(args[0]).empty()) {
+    step.Text = std::string(args[0]);
+    return {};
+  }
   std::string error = NamedElement(args[0], catalog,
                                    {TElementKind::Relay, TElementKind::Contact, TElementKind::Lamp,
                                     TElementKind::Indicator, TElementKind::Picture, TElementKind::CheckBox,
