@@ -16,6 +16,7 @@
 
 #include "TCircuit.h"
 #include "TElementCatalog.h"
+#include "TExercisePanel.h"
 #include "TInstructorPanel.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
@@ -104,6 +105,20 @@ class TimingChartPanelTest : public QObject {
     QCOMPARE(dump.At("karvelin.L_Y", 11999), '1');
     QVERIFY(!panel.ExportVcd(dir.filePath("missing/chart.vcd"), error));
     QVERIFY(error.contains("missing"));
+  }
+
+  void exerciseTaskFlowsInParagraphs() {
+    const struct {
+      const char* Task;
+      const char* Html;
+    } cases[] = {
+        {"The point has been thrown. The machines show it went over,\nbut the red lamp lit.",
+         "<p>The point has been thrown. The machines show it went over, but the red lamp lit.</p>"},
+        {"One.\n\n  Two\n  lines.", "<p>One.</p><p>Two lines.</p>"},
+        {"Check:\n- plus\n- minus\n1) lamps", "<p>Check:<br>- plus<br>- minus<br>1) lamps</p>"},
+        {"R < 18 & <b>", "<p>R &lt; 18 &amp; &lt;b&gt;</p>"},
+    };
+    for (const auto& c : cases) QCOMPARE(karvelin::TExercisePanel::TaskHtml(c.Task), QString(c.Html));
   }
 
   void russianTextsAreBuiltIn() {

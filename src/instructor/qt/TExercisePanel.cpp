@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -61,12 +62,32 @@ void TExercisePanel::SetExercise(const TExercise* exercise, const QString& langu
     FStatus->clear();
   } else {
     FTitle->setText(QString::fromStdString(exercise->Title(language.toStdString())));
-    FTask->setPlainText(QString::fromStdString(exercise->Task(language.toStdString())));
+    FTask->setHtml(TaskHtml(QString::fromStdString(exercise->Task(language.toStdString()))));
     FStatus->setText(tr("Your turn. Name the faulty elements you find; the exercise ends when it is solved."));
   }
   FName->setEnabled(exercise);
   FFinish->setEnabled(exercise);
   FReport->setEnabled(false);
+}
+
+QString TExercisePanel::TaskHtml(const QString& task) {
+  static const QRegularExpression item(QStringLiteral("^([-*•]|\\d+[.)])\\s"));
+  QString html, paragraph;
+  auto end = [&] {
+    if (!paragraph.isEmpty()) html += QStringLiteral("<p>") + paragraph + QStringLiteral("</p>");
+    paragraph.clear();
+  };
+  for (const QString& raw : task.split('\n')) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty()) {
+      end();
+      continue;
+    }
+    if (!paragraph.isEmpty()) paragraph += item.match(line).hasMatch() ? QStringLiteral("<br>") : QStringLiteral(" ");
+    paragraph += line.toHtmlEscaped();
+  }
+  end();
+  return html;
 }
 
 void TExercisePanel::ShowProgress(const TExerciseResult& r) {

@@ -29,6 +29,11 @@ class TExercisePanel : public QWidget {
   QPushButton& ReportButton() const { return *FReport; }
 
   static QString ResultText(const TExerciseResult& result);
+  // A task as the dock shows it: the lines of a paragraph flow together
+  // (the file breaks them where its writer's editor did); blank lines part
+  // paragraphs; a line that starts a list item ("- ", "* ", "1. ", "1) ")
+  // starts a line of its own.
+  static QString TaskHtml(const QString& task);
 
  signals:
   void nameRequested();
