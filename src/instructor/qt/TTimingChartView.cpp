@@ -163,13 +163,21 @@ void TTimingChartView::PaintAxis(QPainter& p) {
     if (found || magnitude > 1e9) break;
   }
   const int decimals = step >= 1000 ? 0 : step >= 100 ? 1 : step >= 10 ? 2 : 3;
+  // A label a cursor's flag would cover is left out: the reading gives the time there.
+  auto underFlag = [this](int left, int right) {
+    for (const auto& cursor : {CursorA(), CursorB()})
+      if (cursor && X(double(*cursor)) + 8 > left && X(double(*cursor)) - 8 < right) return true;
+    return false;
+  };
   p.setPen(kText);
   for (double t = std::ceil(T(NameWidth) / step) * step; X(t) < width(); t += step) {
     const int x = int(std::lround(X(t)));
     p.setPen(kGrid);
     p.drawLine(x, AxisHeight - 4, x, height());
     p.setPen(kText);
-    p.drawText(QRect(x + 3, 0, 120, AxisHeight - 4), Qt::AlignLeft | Qt::AlignVCenter, Seconds(t, decimals));
+    const QString label = Seconds(t, decimals);
+    if (!underFlag(x + 3, x + 3 + p.fontMetrics().horizontalAdvance(label)))
+      p.drawText(QRect(x + 3, 0, 120, AxisHeight - 4), Qt::AlignLeft | Qt::AlignVCenter, label);
   }
   p.setPen(kGrid);
   p.drawLine(0, AxisHeight - 1, width(), AxisHeight - 1);
