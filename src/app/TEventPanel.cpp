@@ -1,6 +1,7 @@
 #include "TEventPanel.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -9,8 +10,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Kont.h"
 #include "ReleSE.h"
@@ -51,7 +54,16 @@ TEventPanel::TEventPanel(TWorkspace& workspace, QWidget* parent)
   FList->setRootIsDecorated(false);
   FList->setUniformRowHeights(true);
   FList->setHeaderLabels({tr("Time"), tr("Element"), tr("Event")});
-  FList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Widths fitted once to the longest time and element name: fitting them to
+  // the rows would lay the whole list out again at every event.
+  const QFontMetrics metrics(FList->font());
+  const int margin = 3 * metrics.horizontalAdvance(QLatin1Char('0'));
+  int nameWidth = metrics.horizontalAdvance(tr("Element"));
+  for (int i = 0; i < FForm.ComponentCount(); ++i)
+    nameWidth = std::max(nameWidth, metrics.horizontalAdvance(QString::fromStdString(FForm.Components(i)->Name())));
+  FList->header()->setSectionResizeMode(QHeaderView::Interactive);
+  FList->header()->resizeSection(0, metrics.horizontalAdvance(QStringLiteral("000:00.000")) + margin);
+  FList->header()->resizeSection(1, nameWidth + margin);
   FList->header()->setStretchLastSection(true);
   layout->addWidget(FList, 1);
 
@@ -116,7 +128,23 @@ void TEventPanel::Changed(const TComponent& component, std::string_view property
   const bool atEnd = scroll->value() == scroll->maximum();
   FList->addTopLevelItem(item);
   item->setHidden(!chosen.isEmpty() && chosen != element);
-  if (atEnd) FList->scrollToBottom();
+  if (atEnd) FollowEnd();
+}
+
+void TEventPanel::FollowEnd() {
+  // Once per turn of the event loop, and only while the list is in sight:
+  // a throw gives hundreds of rows a second, at speed 5 more.
+  if (FFollowPending || !FList->isVisible()) return;
+  FFollowPending = true;
+  QTimer::singleShot(0, this, [this] {
+    FFollowPending = false;
+    FList->scrollToBottom();
+  });
+}
+
+void TEventPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FList->scrollToBottom();
 }
 
 void TEventPanel::ApplyFilter() {

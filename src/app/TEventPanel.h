@@ -39,9 +39,14 @@ class TEventPanel : public QWidget, public TChangeObserver {
  signals:
   void elementChosen(const TComponent* component);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void ApplyFilter();
   void RowClicked(QTreeWidgetItem* item);
+  // Keeps the newest row in sight, without laying the list out per row.
+  void FollowEnd();
 
   TWorkspace& FWorkspace;
   TForm1& FForm;
@@ -49,6 +54,7 @@ class TEventPanel : public QWidget, public TChangeObserver {
   TEventLog FLog;
   QComboBox* FFilter = nullptr;
   QTreeWidget* FList = nullptr;
+  bool FFollowPending = false;
 };
 
 }  // namespace karvelin

@@ -110,7 +110,12 @@ QString TLampPanel::PositionText() const {
 
 void TLampPanel::Refresh() {
   const TGifAnimator* lamps[] = {FForm.L_G, FForm.L_R, FForm.L_Y};
-  for (int i = 0; i < 3; ++i) FLamps[i]->setPixmap(LampPicture(lamps[i]->FrameIndex(), devicePixelRatioF()));
+  for (int i = 0; i < 3; ++i) {
+    const std::pair<int, qreal> shown{lamps[i]->FrameIndex(), devicePixelRatioF()};
+    if (FDrawn[i] == shown) continue;
+    FDrawn[i] = shown;
+    FLamps[i]->setPixmap(LampPicture(shown.first, shown.second));
+  }
   FPosition->setText(PositionText());
   if (FLastThrow->text().isEmpty()) FLastThrow->setText(tr("No throw yet"));
 }

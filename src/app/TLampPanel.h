@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <utility>
 #include <cstdint>
 #include <optional>
 
@@ -33,6 +34,9 @@ class TLampPanel : public QWidget, public TChangeObserver {
   TForm1& FForm;
   TChangeNotifier* FNotifier;
   QLabel* FLamps[3] = {};
+  // What each lamp's picture shows (frame, device pixel ratio): a picture is
+  // drawn again only when that changes, not at every change of the circuit.
+  std::pair<int, qreal> FDrawn[3] = {{-1, 0}, {-1, 0}, {-1, 0}};
   QLabel* FPosition = nullptr;
   QLabel* FLastThrow = nullptr;
   std::optional<std::int64_t> FThrowStart;
