@@ -15,11 +15,8 @@
 #include "TBoardView.h"
 #include "TGLSceneViewer.h"
 #include "TMainWindow.h"
-#include "TLanguage.h"
+#include "TDesktopProgram.h"
 #include "TProgram.h"
-#ifdef KARVELIN_INSTRUCTOR_BENCH
-#include "TInstructorBench.h"
-#endif
 #include "Unit1.h"
 
 namespace {
@@ -54,15 +51,9 @@ double RunUntil(const std::function<bool()>& done, int timeoutMs, double& cpu) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  // What the desktop program's main builds.
-  QApplication::setOrganizationName("Karvelin");
-  QApplication::setApplicationName("Karvelin");
-  karvelin::TLanguage::Install(app);
-  karvelin::TProgram program;
-#ifdef KARVELIN_INSTRUCTOR_BENCH
-  karvelin::TInstructorBench bench(program.Workspace());
-#endif
-  program.Show();
+  karvelin::TDesktopProgram desktop(app);
+  desktop.Show();
+  karvelin::TProgram& program = desktop.Program();
   karvelin::TForm1& f = program.Form1();
   auto& driver = program.Driver();
   double cpu = 0;

@@ -15,12 +15,9 @@
 
 #ifndef KARVELIN_MINIMAL_PROBE
 #include "TBoardView.h"
-#include "TLanguage.h"
+#include "TDesktopProgram.h"
 #include "TMainWindow.h"
 #include "TProgram.h"
-#ifdef KARVELIN_INSTRUCTOR_BENCH
-#include "TInstructorBench.h"
-#endif
 #endif
 
 namespace {
@@ -66,15 +63,8 @@ int main(int argc, char* argv[]) {
   label.show();
   return app.exec();
 #else
-  // What the desktop program's main builds.
-  QApplication::setOrganizationName("Karvelin");
-  QApplication::setApplicationName("Karvelin");
-  karvelin::TLanguage::Install(app);
-  karvelin::TProgram program;
-#ifdef KARVELIN_INSTRUCTOR_BENCH
-  karvelin::TInstructorBench bench(program.Workspace());
-#endif
-  program.MainWindow().Board().installEventFilter(&watcher);
+  karvelin::TDesktopProgram program(app);
+  program.Program().MainWindow().Board().installEventFilter(&watcher);
   program.Show();
   return app.exec();
 #endif

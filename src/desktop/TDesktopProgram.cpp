@@ -1,0 +1,25 @@
+#include "TDesktopProgram.h"
+
+#include <QApplication>
+
+#include "TInstructorBench.h"
+#include "TLanguage.h"
+#include "TProgram.h"
+
+namespace karvelin {
+
+TDesktopProgram::TDesktopProgram(QApplication& app) {
+  QApplication::setOrganizationName("Karvelin");
+  QApplication::setApplicationName("Karvelin");
+  TLanguage::Install(app);
+  FProgram = std::make_unique<TProgram>();
+  // Exercises, faults, the timing chart, record and replay.
+  FBench = std::make_unique<TInstructorBench>(FProgram->Workspace());
+}
+
+// The bench goes before the workspace it lives in.
+TDesktopProgram::~TDesktopProgram() { FBench.reset(); }
+
+void TDesktopProgram::Show() { FProgram->Show(); }
+
+}  // namespace karvelin
