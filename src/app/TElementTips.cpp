@@ -27,7 +27,9 @@ QString Line(const QString& label, const QString& value) {
 QString CircuitText(const char* source) {
   return source ? QCoreApplication::translate("Circuit", source) : QString();
 }
-std::string Translated(const char* source) { return CircuitText(source).toStdString(); }
+std::string Translated(const char* source, const char* disambiguation) {
+  return QCoreApplication::translate("Circuit", source, disambiguation).toStdString();
+}
 
 bool IsIndicator(const TForm1& form, const TComponent& c) {
   for (const TImage* i : form.Indicators())
@@ -96,8 +98,7 @@ QString TElementTips::Describe(const TForm1& form, const TComponent& element, bo
   if (feed >= 0) {
     const bool fed = circuit.Fed(feed);
     html += Line(tr("Feed"), fed ? tr("fed") : tr("not fed"));
-    const TCircuitExplainer words(circuit, Translated);
-    html += Line(tr("Why"), QString::fromStdString(words.Explain(feed).Why).toHtmlEscaped());
+    html += Line(tr("Why"), QString::fromStdString(TCircuitExplainer(circuit, Translated).Explain(feed).Why).toHtmlEscaped());
   }
   if (const auto* relay = dynamic_cast<const TRel*>(&element)) {
     html += Line(tr("Coil"), relay->Bsost() ? tr("energised") : tr("not energised"));
@@ -152,12 +153,13 @@ QString TElementTips::Describe(const TForm1& form, const TComponent& element, bo
   if (full && feed >= 0) {
     // The terms of its circuit, each closed or open, with what that means.
     html += QStringLiteral("<p><b>%1</b></p><table>").arg(tr("Terms of its circuit"));
+    const TCircuitExplainer words(circuit, Translated);
     for (int t : circuit.FeedTerms(feed)) {
       const bool closed = circuit.TermClosed(t);
       const QString state = circuit.TermMoving(t) ? tr("moving") : closed ? tr("closed") : tr("open");
       html += QStringLiteral("<tr><td style='color:%1;padding-right:6px'>%2</td><td>%3</td><td>%4</td></tr>")
                   .arg(closed ? QStringLiteral("#008000") : QStringLiteral("#b00000"), state,
-                       QString::fromStdString(circuit.TermKey(t)).toHtmlEscaped(),
+                       QString::fromStdString(words.TermName(t)).toHtmlEscaped(),
                        CircuitText(circuit.TermMeaning(t, closed)).toHtmlEscaped());
     }
     html += QStringLiteral("</table>");

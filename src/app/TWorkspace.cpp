@@ -327,8 +327,8 @@ void TWorkspace::ShowAbout() {
 }
 
 void TWorkspace::UpdateStatus() {
-  const TCircuitExplainer words(FProgram.Form1().Circuit(), [](const char* source) {
-    return QCoreApplication::translate("Circuit", source).toStdString();
+  const TCircuitExplainer words(FProgram.Form1().Circuit(), [](const char* source, const char* disambiguation) {
+    return QCoreApplication::translate("Circuit", source, disambiguation).toStdString();
   });
   FStatusText->setText(QString::fromStdString(words.Status()));
   FClockText->setText(TEventPanel::TimeText(FProgram.Scheduler().Now()));

@@ -27,6 +27,7 @@
 #include <sstream>
 
 #include "TBuiltInResources.h"
+#include "TCircuitExplainer.h"
 #include "TBoardView.h"
 #include "TEventPanel.h"
 #include "THelpWindow.h"
@@ -467,6 +468,30 @@ class WorkspaceTest : public QObject {
     QVERIFY(ts.open(QIODevice::ReadOnly));
     const QByteArray text = ts.readAll();
     QVERIFY2(!text.contains("type=\"unfinished\""), "every text of the workspace has its Russian");
+
+    // The circuit's own texts: the status bar and the reasons in Russian,
+    // sentences put together in Russian word order.
+    QTranslator circuit;
+    QVERIFY(circuit.load(":/i18n/circuit_ru.qm"));
+    QCOMPARE(circuit.translate("Circuit", "%1 front", "a polar contact: the minus side"),
+             QString("минусовой полярный контакт %1"));
+    QCoreApplication::installTranslator(&circuit);
+    {
+      Fixture f;
+      f.Form().rg_sk->SetItemIndex(2);
+      f.Run(500);
+      const QString status = f.Workspace().findChild<QLabel*>("StatusText")->text();
+      QVERIFY2(status.startsWith("Перевод в минус не выполняется: секция 8-22СП занята"), qPrintable(status));
+      const TCircuit& c = f.Form().Circuit();
+      const TCircuitExplainer words(c, [](const char* source, const char* disambiguation) {
+        return QCoreApplication::translate("Circuit", source, disambiguation).toStdString();
+      });
+      const QString why = QString::fromStdString(words.Explain(c.FeedIndex("NPS")).Why);
+      QVERIFY2(why.startsWith("разомкнут фронтовой контакт SP_K1 — секция 8-22СП занята; "), qPrintable(why));
+      QCOMPARE(QString::fromStdString(words.TermName(c.TermIndex("PPS_PK2 back"))),
+               QString("плюсовой полярный контакт PPS_PK2"));
+    }
+    QCoreApplication::removeTranslator(&circuit);
   }
 
   void focusStartsOnAVisibleControl() {

@@ -378,10 +378,6 @@
         <translation>Почему</translation>
     </message>
     <message>
-        <source>open: %1 — %2</source>
-        <translation>разомкнуто: %1 — %2</translation>
-    </message>
-    <message>
         <source>energised</source>
         <translation>под током</translation>
     </message>

@@ -308,6 +308,25 @@ const char* TCircuit::TermMeaning(int term, bool closed) const {
   return on ? row.On : row.Off;
 }
 
+TCircuit::TTermKind TCircuit::TermKind(int term) const {
+  using N = TTermKind;
+  const TTerm& t = FTerms[std::size_t(term)];
+  switch (t.Read) {
+    case TRead::Front: return t.Polar ? N::PolarFront : N::Front;
+    case TRead::Back: return t.Polar ? N::PolarBack : N::Back;
+    case TRead::Minus: return N::Minus;
+    case TRead::Plus: return N::Plus;
+    case TRead::Running:
+    case TRead::RunningWith: return N::Running;
+    case TRead::Stopped: return N::Stopped;
+    case TRead::Checked: return N::Input;
+    case TRead::Enabled: return N::Hold;
+    case TRead::Wire:
+    case TRead::Condition: break;
+  }
+  return N::Wire;
+}
+
 bool TCircuit::Fed(int feed) const {
   const TCircuitRow& row = Rows()[std::size_t(FeedRow(feed))];
   const TRowBinding& b = FRows[std::size_t(FeedRow(feed))];

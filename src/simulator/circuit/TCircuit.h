@@ -93,6 +93,15 @@ class TCircuit {
   int TermRow(int term) const { return FTerms[std::size_t(term)].Row; }
   // What the term closed, or open, means (a source text).
   const char* TermMeaning(int term, bool closed) const;
+  // What a term reads, for naming it in words.
+  enum class TTermKind : std::uint8_t {
+    Front, Back,            // a neutral contact's side
+    PolarFront, PolarBack,  // a polar contact's side (front: the minus side)
+    Minus, Plus,            // a polar relay's or motor's polarity
+    Running, Stopped,       // a motor
+    Input, Hold, Wire,      // an operator's box, the hold of НПС, a line wire
+  };
+  TTermKind TermKind(int term) const;
 
   // ---- the table ----
   std::span<const TCircuitRow> Rows() const { return TCircuitTable::Rows(); }

@@ -1,6 +1,7 @@
 #include "TCircuitExplainer.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <span>
 
 #include "TCircuit.h"
@@ -31,13 +32,68 @@ std::span<const TCircuitNode> Under(const TCircuitNode* node) { return {node, no
 TCircuitExplainer::TCircuitExplainer(const TCircuit& circuit, TTranslate translate)
     : FCircuit(circuit), FTranslate(translate ? std::move(translate) : TTranslate(Untranslated)) {}
 
+namespace {
+
+// How a term is named and cited, by what it reads (TCircuit::TTermKind
+// order). With the identity the name is the term's key ("SP_K1 front") and
+// a citation is the key, "closed" or "open", and the meaning.
+struct TTermWords {
+  TCircuitSource Name, Closed, Open, Moving;
+};
+constexpr TTermWords kTermWords[] = {
+    {QT_TRANSLATE_NOOP3("Circuit", "%1 front", "a neutral contact"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 front closed — %2", "a neutral contact"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 front open — %2", "a neutral contact"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 front open — the blade is moving", "a neutral contact")},
+    {QT_TRANSLATE_NOOP3("Circuit", "%1 back", "a neutral contact"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 back closed — %2", "a neutral contact"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 back open — %2", "a neutral contact"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 back open — the blade is moving", "a neutral contact")},
+    {QT_TRANSLATE_NOOP3("Circuit", "%1 front", "a polar contact: the minus side"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 front closed — %2", "a polar contact: the minus side"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 front open — %2", "a polar contact: the minus side"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 front open — the blade is moving", "a polar contact: the minus side")},
+    {QT_TRANSLATE_NOOP3("Circuit", "%1 back", "a polar contact: the plus side"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 back closed — %2", "a polar contact: the plus side"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 back open — %2", "a polar contact: the plus side"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 back open — the blade is moving", "a polar contact: the plus side")},
+    {QT_TRANSLATE_NOOP3("Circuit", "%1 minus", "a polarity"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 minus closed — %2", "a polarity"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 minus open — %2", "a polarity"), {nullptr, nullptr}},
+    {QT_TRANSLATE_NOOP3("Circuit", "%1 plus", "a polarity"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 plus closed — %2", "a polarity"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 plus open — %2", "a polarity"), {nullptr, nullptr}},
+    {QT_TRANSLATE_NOOP3("Circuit", "%1 running", "a motor"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 running closed — %2", "a motor"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 running open — %2", "a motor"), {nullptr, nullptr}},
+    {QT_TRANSLATE_NOOP3("Circuit", "%1 stopped", "a motor"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 stopped closed — %2", "a motor"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 stopped open — %2", "a motor"), {nullptr, nullptr}},
+    {QT_TRANSLATE_NOOP3("Circuit", "%1", "an operator's box"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 closed — %2", "an operator's box"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 open — %2", "an operator's box"), {nullptr, nullptr}},
+    {QT_TRANSLATE_NOOP3("Circuit", "%1", "the hold of НПС"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 closed — %2", "the hold of НПС"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 open — %2", "the hold of НПС"), {nullptr, nullptr}},
+    {QT_TRANSLATE_NOOP3("Circuit", "%1", "a line wire"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 closed — %2", "a line wire"),
+     QT_TRANSLATE_NOOP3("Circuit", "%1 open — %2", "a line wire"), {nullptr, nullptr}},
+};
+static_assert(std::size(kTermWords) == std::size_t(TCircuit::TTermKind::Wire) + 1);
+
+}  // namespace
+
+std::string TCircuitExplainer::TermName(int term) const {
+  return Arg(Tr(kTermWords[std::size_t(FCircuit.TermKind(term))].Name), {FCircuit.TermElement(term)});
+}
+
 std::string TCircuitExplainer::Cite(int term) const {
-  const std::string& key = FCircuit.TermKey(term);
+  const TTermWords& words = kTermWords[std::size_t(FCircuit.TermKind(term))];
+  const std::string& element = FCircuit.TermElement(term);
   if (FCircuit.TermClosed(term))
-    return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "%1 closed — %2")), {key, Tr(FCircuit.TermMeaning(term, true))});
-  if (FCircuit.TermMoving(term))
-    return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "%1 open — the blade is moving")), {key});
-  return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "%1 open — %2")), {key, Tr(FCircuit.TermMeaning(term, false))});
+    return Arg(Tr(words.Closed), {element, Tr(FCircuit.TermMeaning(term, true))});
+  if (FCircuit.TermMoving(term) && words.Moving.Text) return Arg(Tr(words.Moving), {element});
+  return Arg(Tr(words.Open), {element, Tr(FCircuit.TermMeaning(term, false))});
 }
 
 // Every term of the branch that conducts.
@@ -120,10 +176,6 @@ bool TCircuitExplainer::Moving(std::initializer_list<const char*> keys) const {
 
 bool TCircuitExplainer::Closed(const char* key) const { return FCircuit.TermClosed(FCircuit.TermIndex(key)); }
 
-std::string TCircuitExplainer::Direction(bool minus) const {
-  return minus ? Tr(QT_TRANSLATE_NOOP("Circuit", "minus")) : Tr(QT_TRANSLATE_NOOP("Circuit", "plus"));
-}
-
 std::string TCircuitExplainer::Status() const {
   const TCircuit& c = FCircuit;
   const auto fed = [&](const char* element) { return c.Fed(c.FeedIndex(element)); };
@@ -133,7 +185,9 @@ std::string TCircuitExplainer::Status() const {
   const std::string both =
       plus && minus ? Tr(QT_TRANSLATE_NOOP("Circuit", "Plus and minus commanded together, plus wins. ")) : "";
   const auto underWay = [&](bool toMinus, const char* stage) {
-    return both + Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "Throw to %1 under way: %2.")), {Direction(toMinus), Tr(stage)});
+    return both + Arg(Tr(toMinus ? QT_TRANSLATE_NOOP("Circuit", "Throw to minus under way: %1.")
+                                 : QT_TRANSLATE_NOOP("Circuit", "Throw to plus under way: %1.")),
+                      {Tr(stage)});
   };
 
   if (fed("Dvigatel")) return underWay(inMinus, QT_TRANSLATE_NOOP("Circuit", "the motors are running"));
@@ -150,10 +204,12 @@ std::string TCircuitExplainer::Status() const {
                                          : QT_TRANSLATE_NOOP("Circuit", "ППС turning to plus"));
     }
     if (!fed("PPS") && !fed("R"))
-      return Arg(Tr(QT_TRANSLATE_NOOP("Circuit",
-                                      "No control: the throw was withdrawn mid-way; НПС drops when the hold of 500МК "
-                                      "runs out and the point stays in %1.")),
-                 {Direction(inMinus)});
+      return Tr(inMinus ? QT_TRANSLATE_NOOP("Circuit",
+                                            "No control: the throw was withdrawn mid-way; НПС drops when the hold of "
+                                            "500МК runs out and the point stays in minus.")
+                        : QT_TRANSLATE_NOOP("Circuit",
+                                            "No control: the throw was withdrawn mid-way; НПС drops when the hold of "
+                                            "500МК runs out and the point stays in plus."));
     const bool toMinus = fed("R") ? Closed("R minus") : Closed("PPS minus");
     if (fed("R") && c.TermMoving(c.TermIndex("R_PK1 front")))
       return underWay(toMinus, toMinus ? QT_TRANSLATE_NOOP("Circuit", "Р turning to minus")
@@ -179,7 +235,9 @@ std::string TCircuitExplainer::Status() const {
     }
     reason("Z1_K1 front");
     reason("z2_K1 front");
-    refused = Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "Throw to %1 refused: %2. ")), {Direction(!plus), reasons});
+    refused = Arg(Tr(plus ? QT_TRANSLATE_NOOP("Circuit", "Throw to plus refused: %1. ")
+                          : QT_TRANSLATE_NOOP("Circuit", "Throw to minus refused: %1. ")),
+                  {reasons});
   }
   std::string rest;
   if (fed("PK") && fed("L_G"))
@@ -190,8 +248,8 @@ std::string TCircuitExplainer::Status() const {
     rest = Tr(QT_TRANSLATE_NOOP("Circuit", "No control: БДР out of service, the red lamp is lit."));
   else if (Moving({"NPS_K4 back", "OK_K1 front", "PK_K1 front", "MK_K1 front", "PK2_K2 front", "MK2_K1 front"}) ||
            (!fed("OK") && c.Fault("OK") == TFaultKind::None && c.NetworkClosed(c.FeedNetwork(c.FeedIndex("OK")))))
-    rest = Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "The point is in %1: the control relays are picking up.")),
-               {Direction(inMinus)});
+    rest = Tr(inMinus ? QT_TRANSLATE_NOOP("Circuit", "The point is in minus: the control relays are picking up.")
+                      : QT_TRANSLATE_NOOP("Circuit", "The point is in plus: the control relays are picking up."));
   else if (fed("L_R"))
     rest = Tr(QT_TRANSLATE_NOOP("Circuit", "No control: the red lamp is lit."));
   else

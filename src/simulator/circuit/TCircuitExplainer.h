@@ -37,15 +37,17 @@ class TCircuitExplainer {
   // What the circuit is doing now and, when a command of the trainee is not
   // carried out, why.
   std::string Status() const;
+  // A term by name, in words ("SP_K1 front" with the identity).
+  std::string TermName(int term) const;
 
  private:
-  std::string Tr(const char* source) const { return FTranslate(source); }
+  std::string Tr(const char* source) const { return FTranslate(source, nullptr); }
+  std::string Tr(TCircuitSource source) const { return FTranslate(source.Text, source.Disambiguation); }
   std::string Cite(int term) const;
   void Conducting(const TCircuitNode* node, std::string& out) const;
   void Open(const TCircuitNode* node, std::string& out) const;
   bool Closed(const char* key) const;
   bool Moving(std::initializer_list<const char*> keys) const;
-  std::string Direction(bool minus) const;
 
   const TCircuit& FCircuit;
   TTranslate FTranslate;
