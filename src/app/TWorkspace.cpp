@@ -317,13 +317,14 @@ void TWorkspace::ShowAbout() {
           "</p><ul>"
           "<li>Qt " QT_VERSION_STR " — GNU LGPL v3</li>"
           "<li>Open Asset Import Library (assimp) — BSD 3-Clause</li>"
+          "<li>GIFLIB — MIT</li>"
           "<li>libpng — PNG Reference Library License v2</li>"
           "<li>zlib — zlib License</li>"
           "<li>FreeType — FreeType License (FTL)</li>"
           "<li>Mesa (OpenGL) — MIT</li>"
           "<li>DejaVu fonts — Bitstream Vera / DejaVu licence</li>"
           "</ul><p>" +
-          tr("The GIF, XPM and 3DS readers and the text and scene layers are the program's own.") + "</p>");
+          tr("The XPM and 3DS readers and the text and scene layers are the program's own.") + "</p>");
 }
 
 void TWorkspace::UpdateStatus() {

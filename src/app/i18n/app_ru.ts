@@ -669,8 +669,8 @@
         <translation>Используемые библиотеки и их лицензии:</translation>
     </message>
     <message>
-        <source>The GIF, XPM and 3DS readers and the text and scene layers are the program&apos;s own.</source>
-        <translation>Чтение GIF, XPM и 3DS, вывод текста и 3D-сцены — собственные части программы.</translation>
+        <source>The XPM and 3DS readers and the text and scene layers are the program&apos;s own.</source>
+        <translation>Чтение XPM и 3DS, вывод текста и 3D-сцены — собственные части программы.</translation>
     </message>
 </context>
 </TS>

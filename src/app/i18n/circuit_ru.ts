@@ -116,32 +116,32 @@
     <message>
         <source>%1 running</source>
         <comment>a motor</comment>
-        <translation>вращение двигателя %1</translation>
+        <translation>работа %1</translation>
     </message>
     <message>
         <source>%1 running closed — %2</source>
         <comment>a motor</comment>
-        <translation>двигатель %1 вращается — %2</translation>
+        <translation>%1 в работе — %2</translation>
     </message>
     <message>
         <source>%1 running open — %2</source>
         <comment>a motor</comment>
-        <translation>двигатель %1 не вращается — %2</translation>
+        <translation>%1 не в работе — %2</translation>
     </message>
     <message>
         <source>%1 stopped</source>
         <comment>a motor</comment>
-        <translation>остановка двигателя %1</translation>
+        <translation>остановка %1</translation>
     </message>
     <message>
         <source>%1 stopped closed — %2</source>
         <comment>a motor</comment>
-        <translation>двигатель %1 остановлен — %2</translation>
+        <translation>%1 остановлен — %2</translation>
     </message>
     <message>
         <source>%1 stopped open — %2</source>
         <comment>a motor</comment>
-        <translation>двигатель %1 не остановлен — %2</translation>
+        <translation>%1 не остановлен — %2</translation>
     </message>
     <message>
         <source>%1</source>
