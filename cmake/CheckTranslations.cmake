@@ -13,7 +13,9 @@ foreach(project IN LISTS PROJECTS)
   set(arguments "")
   foreach(source IN LISTS lupdate_sources)
     get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${root}")
-    if(EXISTS "${source}")  # generated files (moc, rcc) are not there yet and hold no texts
+    # As Qt's own project step: generated files not there yet are left out
+    # (they hold no texts), and so are the folders that stand for empty entries.
+    if(EXISTS "${source}" AND NOT IS_DIRECTORY "${source}")
       list(APPEND arguments "${source}")
     endif()
   endforeach()

@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>karvelin::TElementDetailsPanel</name>
+    <message>
+        <source>&lt;p&gt;Click or double-click a relay, contact, lamp or picture on the sheet to see it here.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Щёлкните или дважды щёлкните реле, контакт, лампу или картинку на листе, чтобы увидеть их здесь.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>karvelin::TElementTips</name>
+    <message>
+        <source>Coil</source>
+        <translation>Катушка</translation>
+    </message>
+    <message>
+        <source>fed</source>
+        <translation>под током</translation>
+    </message>
+    <message>
+        <source>not fed</source>
+        <translation>без тока</translation>
+    </message>
+    <message>
+        <source>attracted</source>
+        <translation>притянут</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>отпущен</translation>
+    </message>
+    <message>
+        <source>moving (%1 of 26)</source>
+        <translation>движется (%1 из 26)</translation>
+    </message>
+    <message>
+        <source>Armature</source>
+        <translation>Якорь</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>минус</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>moving (%1°)</source>
+        <translation>движется (%1°)</translation>
+    </message>
+    <message>
+        <source>Polar armature</source>
+        <translation>Поляризованный якорь</translation>
+    </message>
+    <message>
+        <source>Polarity commanded</source>
+        <translation>Заданная полярность</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Реле</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>polar contact</source>
+        <translation>поляризованный контакт</translation>
+    </message>
+    <message>
+        <source>neutral contact</source>
+        <translation>нейтральный контакт</translation>
+    </message>
+    <message>
+        <source>blade between the sides</source>
+        <translation>контакт переключается</translation>
+    </message>
+    <message>
+        <source>minus side closed</source>
+        <translation>замкнут минусовой контакт</translation>
+    </message>
+    <message>
+        <source>plus side closed</source>
+        <translation>замкнут плюсовой контакт</translation>
+    </message>
+    <message>
+        <source>front side closed</source>
+        <translation>замкнут фронтовой контакт</translation>
+    </message>
+    <message>
+        <source>back side closed</source>
+        <translation>замкнут тыловой контакт</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>погашена</translation>
+    </message>
+    <message>
+        <source>lit green</source>
+        <translation>горит зелёным</translation>
+    </message>
+    <message>
+        <source>lit yellow</source>
+        <translation>горит жёлтым</translation>
+    </message>
+    <message>
+        <source>lit red</source>
+        <translation>горит красным</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Лампа</translation>
+    </message>
+    <message>
+        <source>Switching contacts</source>
+        <translation>Автопереключатель</translation>
+    </message>
+    <message>
+        <source>picture %1 of 0..4</source>
+        <translation>картинка %1 из 0..4</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Картинка</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Питание</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Почему</translation>
+    </message>
+    <message>
+        <source>energised</source>
+        <translation>под током</translation>
+    </message>
+    <message>
+        <source>not energised</source>
+        <translation>без тока</translation>
+    </message>
+    <message>
+        <source>Terms of its circuit</source>
+        <translation>Звенья его цепи</translation>
+    </message>
+    <message>
+        <source>moving</source>
+        <translation>переключается</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>замкнуто</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>разомкнуто</translation>
+    </message>
+</context>
+<context>
     <name>karvelin::TEventPanel</name>
     <message>
         <source>All elements</source>
@@ -241,172 +407,6 @@
     <message>
         <source>scrolls the sheet and moves the small 3D view&apos;s camera closer or farther</source>
         <translation>прокручивает лист и приближает или отдаляет камеру малого 3D-вида</translation>
-    </message>
-</context>
-<context>
-    <name>karvelin::TElementTips</name>
-    <message>
-        <source>Coil</source>
-        <translation>Катушка</translation>
-    </message>
-    <message>
-        <source>fed</source>
-        <translation>под током</translation>
-    </message>
-    <message>
-        <source>not fed</source>
-        <translation>без тока</translation>
-    </message>
-    <message>
-        <source>attracted</source>
-        <translation>притянут</translation>
-    </message>
-    <message>
-        <source>released</source>
-        <translation>отпущен</translation>
-    </message>
-    <message>
-        <source>moving (%1 of 26)</source>
-        <translation>движется (%1 из 26)</translation>
-    </message>
-    <message>
-        <source>Armature</source>
-        <translation>Якорь</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <translation>минус</translation>
-    </message>
-    <message>
-        <source>plus</source>
-        <translation>плюс</translation>
-    </message>
-    <message>
-        <source>moving (%1°)</source>
-        <translation>движется (%1°)</translation>
-    </message>
-    <message>
-        <source>Polar armature</source>
-        <translation>Поляризованный якорь</translation>
-    </message>
-    <message>
-        <source>Polarity commanded</source>
-        <translation>Заданная полярность</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Контакты</translation>
-    </message>
-    <message>
-        <source>Relay</source>
-        <translation>Реле</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Вид</translation>
-    </message>
-    <message>
-        <source>polar contact</source>
-        <translation>поляризованный контакт</translation>
-    </message>
-    <message>
-        <source>neutral contact</source>
-        <translation>нейтральный контакт</translation>
-    </message>
-    <message>
-        <source>blade between the sides</source>
-        <translation>контакт переключается</translation>
-    </message>
-    <message>
-        <source>minus side closed</source>
-        <translation>замкнут минусовой контакт</translation>
-    </message>
-    <message>
-        <source>plus side closed</source>
-        <translation>замкнут плюсовой контакт</translation>
-    </message>
-    <message>
-        <source>front side closed</source>
-        <translation>замкнут фронтовой контакт</translation>
-    </message>
-    <message>
-        <source>back side closed</source>
-        <translation>замкнут тыловой контакт</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Состояние</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>погашена</translation>
-    </message>
-    <message>
-        <source>lit green</source>
-        <translation>горит зелёным</translation>
-    </message>
-    <message>
-        <source>lit yellow</source>
-        <translation>горит жёлтым</translation>
-    </message>
-    <message>
-        <source>lit red</source>
-        <translation>горит красным</translation>
-    </message>
-    <message>
-        <source>Lamp</source>
-        <translation>Лампа</translation>
-    </message>
-    <message>
-        <source>Switching contacts</source>
-        <translation>Автопереключатель</translation>
-    </message>
-    <message>
-        <source>picture %1 of 0..4</source>
-        <translation>картинка %1 из 0..4</translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation>Картинка</translation>
-    </message>
-    <message>
-        <source>Feed</source>
-        <translation>Питание</translation>
-    </message>
-    <message>
-        <source>Why</source>
-        <translation>Почему</translation>
-    </message>
-    <message>
-        <source>energised</source>
-        <translation>под током</translation>
-    </message>
-    <message>
-        <source>not energised</source>
-        <translation>без тока</translation>
-    </message>
-    <message>
-        <source>Terms of its circuit</source>
-        <translation>Звенья его цепи</translation>
-    </message>
-    <message>
-        <source>moving</source>
-        <translation>переключается</translation>
-    </message>
-    <message>
-        <source>closed</source>
-        <translation>замкнуто</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>разомкнуто</translation>
-    </message>
-</context>
-<context>
-    <name>karvelin::TElementDetailsPanel</name>
-    <message>
-        <source>&lt;p&gt;Click or double-click a relay, contact, lamp or picture on the sheet to see it here.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Щёлкните или дважды щёлкните реле, контакт, лампу или картинку на листе, чтобы увидеть их здесь.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

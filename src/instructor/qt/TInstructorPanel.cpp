@@ -11,6 +11,29 @@
 
 namespace karvelin {
 
+namespace {
+
+// The fault kinds as the panel shows them: the scripts' names, translated.
+const char* const kKindTexts[] = {
+    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "front-open"),
+    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "back-open"),
+    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "front-welded"),
+    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "back-welded"),
+    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "coil-open"),
+    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "stuck"),
+    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "obstructed"),
+    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "broken"),
+    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "burnt-out"),
+};
+
+QString KindText(const QString& kind) {
+  for (const char* text : kKindTexts)
+    if (kind == QLatin1String(text)) return TInstructorPanel::tr(text);
+  return kind;
+}
+
+}  // namespace
+
 QStringList TInstructorPanel::KindsFor(const std::string& element, const TCircuit& circuit) {
   QStringList kinds;
   for (TFaultKind k : circuit.FaultKinds(element)) kinds << QString::fromLatin1(TCircuit::FaultName(k));
@@ -54,7 +77,7 @@ void TInstructorPanel::FillRows() {
     auto* chooser = new QComboBox;
     chooser->setObjectName("fault_" + name);
     chooser->addItem(tr("none"), QString());
-    for (const QString& kind : KindsFor(names[std::size_t(row)], FCircuit)) chooser->addItem(kind, kind);
+    for (const QString& kind : KindsFor(names[std::size_t(row)], FCircuit)) chooser->addItem(KindText(kind), kind);
     connect(chooser, &QComboBox::activated, this, [this, chooser, name] {
       if (!SetFault(name, chooser->currentData().toString())) {
         const QSignalBlocker block(chooser);
