@@ -478,25 +478,27 @@ bool TInstructorBench::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void TInstructorBench::AskOpenExercise() {
-  const QString path = QFileDialog::getOpenFileName(&FWorkspace, tr("Open exercise"), QString(),
-                                                    tr("Exercises (*.exercise)"));
+void TInstructorBench::AskFile(TFileUse use, const QString& title, const QString& filter, const QString& failure,
+                               const std::function<bool(const QString&, QString&)>& act) {
+  const QString path = use == TFileUse::Save ? QFileDialog::getSaveFileName(&FWorkspace, title, QString(), filter)
+                                             : QFileDialog::getOpenFileName(&FWorkspace, title, QString(), filter);
   QString error;
-  if (!path.isEmpty() && !OpenExercise(path, error)) QMessageBox::warning(&FWorkspace, tr("Open exercise"), error);
+  if (!path.isEmpty() && !act(path, error)) QMessageBox::warning(&FWorkspace, failure, error);
+}
+
+void TInstructorBench::AskOpenExercise() {
+  AskFile(TFileUse::Open, tr("Open exercise"), tr("Exercises (*.exercise)"), tr("Open exercise"),
+          [this](const QString& path, QString& error) { return OpenExercise(path, error); });
 }
 
 void TInstructorBench::AskSaveActions() {
-  const QString path = QFileDialog::getSaveFileName(&FWorkspace, tr("Save actions as a script"), QString(),
-                                                    tr("Scripts (*.txt)"));
-  QString error;
-  if (!path.isEmpty() && !SaveActions(path, error)) QMessageBox::warning(&FWorkspace, tr("Save actions"), error);
+  AskFile(TFileUse::Save, tr("Save actions as a script"), tr("Scripts (*.txt)"), tr("Save actions"),
+          [this](const QString& path, QString& error) { return SaveActions(path, error); });
 }
 
 void TInstructorBench::AskPlayScript() {
-  const QString path = QFileDialog::getOpenFileName(&FWorkspace, tr("Play script"), QString(),
-                                                    tr("Scripts (*.txt);;All files (*)"));
-  QString error;
-  if (!path.isEmpty() && !PlayScript(path, error)) QMessageBox::warning(&FWorkspace, tr("Play script"), error);
+  AskFile(TFileUse::Open, tr("Play script"), tr("Scripts (*.txt);;All files (*)"), tr("Play script"),
+          [this](const QString& path, QString& error) { return PlayScript(path, error); });
 }
 
 void TInstructorBench::AskName() {

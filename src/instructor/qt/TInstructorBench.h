@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -76,6 +77,11 @@ class TInstructorBench : public QObject {
   void UpdatePlaybackActions();
   void UpdateNameAction();
   void WithholdAids(bool withhold);
+  enum class TFileUse { Open, Save };
+  // Asks for a file to open or to save, hands it to `act` and shows what went
+  // wrong under the title `failure`.
+  void AskFile(TFileUse use, const QString& title, const QString& filter, const QString& failure,
+               const std::function<bool(const QString&, QString&)>& act);
   void AskOpenExercise();
   void AskSaveActions();
   void AskPlayScript();
