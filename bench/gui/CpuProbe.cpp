@@ -50,8 +50,9 @@ double RunUntil(const std::function<bool()>& done, int timeoutMs, double& cpu) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  auto pictures = karvelin::TDesktopProgram::PrepareFirstSession();
   QApplication app(argc, argv);
-  karvelin::TDesktopProgram desktop(app);
+  karvelin::TDesktopProgram desktop(app, std::move(pictures));
   desktop.Show();
   karvelin::TProgram& program = desktop.Program();
   karvelin::TForm1& f = program.Form1();

@@ -54,6 +54,9 @@ class FirstPaint : public QObject {
 
 int main(int argc, char* argv[]) {
   if (argc > 1) gLaunchNs = std::atoll(argv[1]);
+#ifndef KARVELIN_MINIMAL_PROBE
+  auto pictures = karvelin::TDesktopProgram::PrepareFirstSession();
+#endif
   QApplication app(argc, argv);
   FirstPaint watcher;
 #ifdef KARVELIN_MINIMAL_PROBE
@@ -63,7 +66,7 @@ int main(int argc, char* argv[]) {
   label.show();
   return app.exec();
 #else
-  karvelin::TDesktopProgram program(app);
+  karvelin::TDesktopProgram program(app, std::move(pictures));
   program.Program().MainWindow().Board().installEventFilter(&watcher);
   program.Show();
   return app.exec();

@@ -20,7 +20,8 @@ namespace karvelin {
 
 QPoint TMainWindow::ToContent(int x, int y) { return {x, y + TForm1::InitialScrollY}; }
 
-TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3d)
+TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3d,
+                         TBitmap boardRaster)
     : FForm(form),
       FDriver(driver),
       FWheelFilter([this](QObject* o, QEvent* e) { return FilterWheel(o, e); }),
@@ -35,7 +36,7 @@ TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3
 
   // The board covers the circuit picture's rectangle.
   const TRect area = form.im_ch->BoundsRect();
-  FBoard = std::make_unique<TBoard>(form, area);
+  FBoard = std::make_unique<TBoard>(form, area, std::move(boardRaster));
   FBoard->SetTextRenderer(&FText);
   FAids = std::make_unique<TBoardAids>(form, *FBoard);
   FBoardView = new TBoardView(*FBoard, FContent);

@@ -35,7 +35,9 @@ class TMainWindow : public QScrollArea {
   static constexpr int FrameLeft = 236;
   static constexpr int FrameTop = 139;
 
-  TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3d = nullptr);
+  // `boardRaster`: the board's raster made ready elsewhere (TSessionPictures).
+  TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3d = nullptr,
+              TBitmap boardRaster = {});
   ~TMainWindow() override;
 
   // Puts the 3D view at its place (GLSceneViewer1), last in the tab order.

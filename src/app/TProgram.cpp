@@ -7,7 +7,6 @@
 
 #include "TAppStyle.h"
 #include "TBoardView.h"
-#include "TBuiltInResources.h"
 #include "TDataFolder.h"
 #include "TForm2.h"
 #include "TMainWindow.h"
@@ -19,7 +18,8 @@
 
 namespace karvelin {
 
-TProgram::TProgram() {
+TProgram::TProgram(std::future<TSessionPictures> firstPictures)
+    : FFirstPictures(std::move(firstPictures)) {
   QApplication::setApplicationName("Karvelin");
   QApplication::setApplicationDisplayName("Karvelin");
   QGuiApplication::setDesktopFileName("org.karvelin.Karvelin");
@@ -58,8 +58,10 @@ void TProgram::BuildSession() {
   options.DecimalSeparator = FDecimalSeparator;
   options.ShowError = [](const std::string& text) { TMessageBox::ShowError(nullptr, text); };
   options.PointMachine = FPointMachine.get();
-  FForm1 = std::make_unique<TForm1>(nullptr, *FScheduler, TBuiltInResources::Load(), options);
-  FMainWindow = std::make_unique<TMainWindow>(*FForm1, *FDriver);
+  // Taken once: a restart makes its own.
+  TSessionPictures pictures = FFirstPictures.valid() ? FFirstPictures.get() : TSessionPictures::Make();
+  FForm1 = std::make_unique<TForm1>(nullptr, *FScheduler, std::move(pictures.Resources), options);
+  FMainWindow = std::make_unique<TMainWindow>(*FForm1, *FDriver, nullptr, std::move(pictures.BoardRaster));
 }
 
 void TProgram::StartSession() {

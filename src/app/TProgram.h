@@ -1,10 +1,12 @@
 #pragma once
 #include <QWidget>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "TRealTimeDriver.h"
 #include "TScheduler.h"
+#include "TSessionPictures.h"
 
 namespace karvelin {
 
@@ -28,8 +30,10 @@ class TWorkspace;
 // same workspace.
 class TProgram {
  public:
-  // Call after the QApplication exists.
-  TProgram();
+  // Call after the QApplication exists. `firstPictures`: the first session's
+  // pictures, being made on another thread; without them (and for every
+  // later session) they are made when the session is built.
+  explicit TProgram(std::future<TSessionPictures> firstPictures = {});
   ~TProgram();
 
   void Show();
@@ -52,6 +56,7 @@ class TProgram {
   void LoadModels();
   void EndSession();
 
+  std::future<TSessionPictures> FFirstPictures;
   std::string FDataFolder;
   char FDecimalSeparator = '.';
   bool FShown = false;

@@ -8,11 +8,15 @@
 
 namespace karvelin {
 
-TDesktopProgram::TDesktopProgram(QApplication& app) {
+std::future<TSessionPictures> TDesktopProgram::PrepareFirstSession() {
+  return std::async(std::launch::async, &TSessionPictures::Make);
+}
+
+TDesktopProgram::TDesktopProgram(QApplication& app, std::future<TSessionPictures> pictures) {
   QApplication::setOrganizationName("Karvelin");
   QApplication::setApplicationName("Karvelin");
   TLanguage::Install(app);
-  FProgram = std::make_unique<TProgram>();
+  FProgram = std::make_unique<TProgram>(std::move(pictures));
   // Exercises, faults, the timing chart, record and replay.
   FBench = std::make_unique<TInstructorBench>(FProgram->Workspace());
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <future>
 #include <memory>
+
+#include "TSessionPictures.h"
 
 class QApplication;
 
@@ -14,7 +17,13 @@ class TProgram;
 // measuring probes build the same thing, so what they measure is the program.
 class TDesktopProgram {
  public:
-  explicit TDesktopProgram(QApplication& app);
+  // Starts making the first session's pictures on another thread. Called
+  // before the QApplication is made, the work goes on while Qt starts up.
+  static std::future<TSessionPictures> PrepareFirstSession();
+
+  // `pictures`: from PrepareFirstSession(); without them they are made when
+  // the session is built.
+  explicit TDesktopProgram(QApplication& app, std::future<TSessionPictures> pictures = {});
   ~TDesktopProgram();
 
   TProgram& Program() { return *FProgram; }

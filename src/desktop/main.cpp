@@ -6,8 +6,10 @@
 #include "TDesktopProgram.h"
 
 int main(int argc, char* argv[]) {
+  // The sheet and the pictures are decoded on a second core while Qt starts.
+  auto pictures = karvelin::TDesktopProgram::PrepareFirstSession();
   QApplication app(argc, argv);
-  karvelin::TDesktopProgram program(app);
+  karvelin::TDesktopProgram program(app, std::move(pictures));
   program.Show();
   return app.exec();
 }

@@ -53,16 +53,15 @@ TEST(ModelReaderModule, FoundBesideTheProgramThenInTheInstalledFolder) {
   }
 }
 
-// Run only in the copy of this test program that the next test makes in a
-// folder with no reader beside it.
-TEST(ModelReaderModule, WithoutTheModuleALoadIsACleanError) {
-  if (!std::getenv(cChildVariable)) GTEST_SKIP() << "runs in the copy made by MissingModule";
+// In the copy of this test program that MissingModule makes in a folder with
+// no reader beside it: a load gives one clean error and an empty mesh.
+void LoadWithoutTheModule() {
   const fs::path model = ScratchFolder() / "part.3ds";
   std::ofstream(model) << "MM";
   TGLFreeForm mesh;
   try {
     mesh.LoadFromFile(model.string());
-    FAIL() << "loaded without a reader";
+    ADD_FAILURE() << "loaded without a reader";
   } catch (const EGLLoadError& e) {
     EXPECT_EQ(e.FileName(), model.string());
     EXPECT_EQ(e.Reason().rfind("the model reader cannot be loaded: ", 0), 0u) << e.Reason();
@@ -71,6 +70,7 @@ TEST(ModelReaderModule, WithoutTheModuleALoadIsACleanError) {
 }
 
 TEST(ModelReaderModule, MissingModule) {
+  if (std::getenv(cChildVariable)) return LoadWithoutTheModule();
   const fs::path folder = ScratchFolder() / "alone";
   fs::create_directories(folder);
   const fs::path copy = folder / "test_copy";
@@ -80,7 +80,7 @@ TEST(ModelReaderModule, MissingModule) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     setenv(cChildVariable, "1", 1);
-    execl(copy.c_str(), copy.c_str(), "--gtest_filter=ModelReaderModule.WithoutTheModule*", nullptr);
+    execl(copy.c_str(), copy.c_str(), "--gtest_filter=ModelReaderModule.MissingModule", nullptr);
     _exit(127);
   }
   int status = 0;

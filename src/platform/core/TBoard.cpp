@@ -7,8 +7,13 @@
 
 namespace karvelin {
 
-TBoard::TBoard(TWinControl& host, const TRect& area)
-    : FHost(host), FArea(area), FRaster(area.Width(), area.Height(), clWhite), FCanvas(FRaster) {
+TBoard::TBoard(TWinControl& host, const TRect& area, TBitmap raster)
+    : FHost(host),
+      FArea(area),
+      FRaster(raster.Width() == area.Width() && raster.Height() == area.Height()
+                  ? std::move(raster)
+                  : TBitmap(area.Width(), area.Height(), clWhite)),
+      FCanvas(FRaster) {
   FDirty.reserve(64);
   FUpdating.reserve(64);
   FPreviousOnInvalidate = std::move(FHost.OnInvalidate);

@@ -42,7 +42,9 @@ class TBoardLayer {
 // control paints itself at that scale with its own drawing rules.
 class TBoard {
  public:
-  TBoard(TWinControl& host, const TRect& area);
+  // `raster`: a white bitmap of the area's size made ready elsewhere (its
+  // memory already in place); any other is ignored and one is made here.
+  TBoard(TWinControl& host, const TRect& area, TBitmap raster = {});
   ~TBoard();
   TBoard(const TBoard&) = delete;
   TBoard& operator=(const TBoard&) = delete;
