@@ -238,24 +238,37 @@ QAction* TWorkspace::AddDock(QDockWidget* dock, Qt::DockWidgetArea area, bool on
 
 QDockWidget* TWorkspace::AddSessionDock(const QString& title, const QString& objectName,
                                         std::function<QWidget*()> make, Qt::DockWidgetArea area,
-                                        bool onToolBar) {
+                                        bool onToolBar, TMade made) {
   auto* dock = new QDockWidget(title, this);
   dock->setObjectName(objectName);
   AddDock(dock, area, onToolBar);
-  FSessionDocks.push_back({dock, std::move(make)});
+  if (made == TMade::WhenShown) {
+    // Shown (opened, or its tab chosen) in a session that has no content for it yet.
+    connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, make](bool visible) {
+      if (visible && FInSession && !dock->widget()) dock->setWidget(make());
+    });
+  }
+  // A dock added while a session runs gets its content as if it had been
+  // there when the session began.
+  if (FInSession && (made == TMade::AtOnce || dock->isVisible())) dock->setWidget(make());
+  FSessionDocks.push_back({dock, std::move(make), made});
   return dock;
 }
 
 void TWorkspace::BuildDocks() {
   AddSessionDock(tr("Operator panel"), "OperatorDock", [this] { return new TOperatorPanel(*this); },
                  Qt::LeftDockWidgetArea);
-  AddSessionDock(tr("Lamps"), "LampDock", [this] { return new TLampPanel(*this); }, Qt::LeftDockWidgetArea);
+  // The lamps tell how long the last throw took, so they watch from the start.
+  AddSessionDock(tr("Lamps"), "LampDock", [this] { return new TLampPanel(*this); }, Qt::LeftDockWidgetArea, true,
+                 TMade::AtOnce);
   AddSessionDock(tr("3D view"), "Viewer3DDock", [this] { return new TViewer3DPanel(*this); },
                  Qt::RightDockWidgetArea);
+  // The event log keeps the session from its start; the element details
+  // open on a double click on the sheet.
   AddSessionDock(tr("Events"), "EventDock", [this] { return new TEventPanel(*this); },
-                 Qt::BottomDockWidgetArea);
+                 Qt::BottomDockWidgetArea, true, TMade::AtOnce);
   AddSessionDock(tr("Element details"), "ElementDetailsDock", [this] { return new TElementDetailsPanel(*this); },
-                 Qt::RightDockWidgetArea);
+                 Qt::RightDockWidgetArea, true, TMade::AtOnce);
 }
 
 void TWorkspace::BeginSession() {
@@ -267,7 +280,9 @@ void TWorkspace::BeginSession() {
   form.SetChangeObserver(&FChanges);
   FTime = std::make_unique<TSimulationTime>(form, FProgram.Scheduler(), FProgram.Driver(), FChanges);
   setCentralWidget(&FProgram.MainWindow());
-  for (const TSessionDock& d : FSessionDocks) d.Dock->setWidget(d.Make());
+  FInSession = true;
+  for (const TSessionDock& d : FSessionDocks)
+    if (d.Made == TMade::AtOnce || d.Dock->isVisible()) d.Dock->setWidget(d.Make());
   // A double click on an element opens the element details; a row of the event
   // log shows its element there.
   if (auto* details = findChild<TElementDetailsPanel*>()) {
@@ -286,6 +301,7 @@ void TWorkspace::BeginSession() {
 
 void TWorkspace::EndSession() {
   emit sessionEnding();
+  FInSession = false;
   for (const TSessionDock& d : FSessionDocks) delete d.Dock->widget();
   FTime.reset();
   // The window belongs to the program, not to Qt's parent chain.

@@ -27,7 +27,10 @@ class TSimulationTime;
 //
 // A dock whose content follows the main window's model is built with
 // AddSessionDock: its content is made afresh for every session (start-up,
-// restart) and dropped before the model goes.
+// restart) and dropped before the model goes. Most such content is made when
+// its dock is first shown in the session, so closed docks cost start-up
+// nothing; content that must follow the session from its start (a log) or
+// answer the sheet while closed is made at once.
 class TWorkspace : public QMainWindow {
   Q_OBJECT
  public:
@@ -55,9 +58,12 @@ class TWorkspace : public QMainWindow {
   // View menu and, if asked, on the toolbar.
   QAction* AddDock(QDockWidget* dock, Qt::DockWidgetArea area = Qt::RightDockWidgetArea,
                    bool onToolBar = true);
-  // A dock whose content `make` builds for each session.
+  enum class TMade { WhenShown, AtOnce };
+  // A dock whose content `make` builds for each session, when the dock is
+  // first shown in it or at once.
   QDockWidget* AddSessionDock(const QString& title, const QString& objectName, std::function<QWidget*()> make,
-                              Qt::DockWidgetArea area = Qt::RightDockWidgetArea, bool onToolBar = true);
+                              Qt::DockWidgetArea area = Qt::RightDockWidgetArea, bool onToolBar = true,
+                              TMade made = TMade::WhenShown);
 
   // Session life, called by the program.
   void BeginSession();
@@ -111,8 +117,10 @@ class TWorkspace : public QMainWindow {
   struct TSessionDock {
     QDockWidget* Dock;
     std::function<QWidget*()> Make;
+    TMade Made;
   };
   std::vector<TSessionDock> FSessionDocks;
+  bool FInSession = false;
   QByteArray FOpenedState;
   bool FStateTaken = false;
 };

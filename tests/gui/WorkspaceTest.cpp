@@ -220,6 +220,28 @@ class WorkspaceTest : public QObject {
     }
   }
 
+  // A closed dock's panel is made when the dock is first opened, and shows
+  // the session as it is then; a restart drops it and makes it again.
+  void closedDocksAreMadeWhenFirstOpened() {
+    Fixture f;
+    QDockWidget* dock = f.Workspace().findChild<QDockWidget*>("OperatorDock");
+    QVERIFY(!dock->widget());
+    for (const char* kept : {"EventDock", "LampDock", "ElementDetailsDock"})
+      QVERIFY2(f.Workspace().findChild<QDockWidget*>(kept)->widget(), kept);
+    f.Run(200);
+    QTest::mouseClick(f.Sheet<QCheckBox>("chb_SP"), Qt::LeftButton, {}, QPoint(6, 6));
+    QVERIFY(f.Form().chb_SP->Checked());
+    f.ShowDock("OperatorDock");
+    QVERIFY(dock->widget());
+    QVERIFY(f.Panel<QCheckBox>("op_chb_SP")->isChecked());
+    f.Trigger("actionRestart");
+    QVERIFY(dock->widget());
+    QVERIFY(!f.Panel<QCheckBox>("op_chb_SP")->isChecked());
+    dock->hide();
+    f.Trigger("actionRestart");
+    QVERIFY(!dock->widget());
+  }
+
   void pauseStepResumeRestartGiveTheScriptsLog() {
     Fixture f;
     f.ShowDock("OperatorDock");

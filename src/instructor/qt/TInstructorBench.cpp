@@ -136,6 +136,10 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace) : FWorkspace(workspace
   FPanelDock->setObjectName("InstructorDock");
   workspace.addDockWidget(Qt::LeftDockWidgetArea, FPanelDock);
   FPanelDock->hide();
+  // Its content is made when it is first opened in a session.
+  connect(FPanelDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible && FSession) MakePanel();
+  });
   QAction* panel = FPanelDock->toggleViewAction();
   panel->setObjectName("actionInstructorPanel");
   panel->setText(tr("Instructor's &panel"));
@@ -200,11 +204,7 @@ TInstructorBench::TSession& TInstructorBench::Session() {
 
 void TInstructorBench::BeginSession() {
   TSession& s = Session();
-  // The session the workspace began before the bench was built has no chart yet.
-  if (!FChartDock->widget()) FChartDock->setWidget(new TTimingChartPanel(s.Recorder));
-  // Clicks on the sheet are actions too; a right click names an element.
-  FPanelDock->setWidget(new TInstructorPanel(
-      s.Form.Circuit(), [this](const std::string& command) { return RunInstructorCommand(command); }));
+  if (FPanelDock->isVisible()) MakePanel();
   if (auto* details = FWorkspace.findChild<TElementDetailsPanel*>()) {
     details->AddCommand(FNameAction);
     connect(details, &TElementDetailsPanel::selectionChanged, this, &TInstructorBench::UpdateNameAction);
@@ -213,12 +213,19 @@ void TInstructorBench::BeginSession() {
   TBoardView& board = FWorkspace.Program().MainWindow().Board();
   board.installEventFilter(this);
   auto click = board.OnClick;
+  // Clicks on the sheet are actions too; a right click names an element.
   board.OnClick = [this, click, &s](TPoint p) {
     if (click) click(p);
     const TRect area = s.Form.im_ch->BoundsRect();
     const TControl* c = s.Form.ControlAtPos({p.X + area.Left, p.Y + area.Top});
     s.Actions.Click(c ? c->Name() : s.Form.im_ch->Name());
   };
+}
+
+void TInstructorBench::MakePanel() {
+  if (FPanelDock->widget()) return;
+  FPanelDock->setWidget(new TInstructorPanel(
+      Session().Form.Circuit(), [this](const std::string& command) { return RunInstructorCommand(command); }));
 }
 
 void TInstructorBench::EndSession() {
