@@ -24,13 +24,13 @@ std::vector<TMaskedImage> ImageList(std::span<const char* const> xpm, int width)
 
 }  // namespace
 
-TBitmap CircuitPicture() {
-  TBitmap b;
+TGreyBitmap CircuitPicture() {
+  TGreyBitmap b;
   std::string error;
   const std::span<const std::uint8_t> png(embedded::CircuitPng, embedded::CircuitPngSize);
   // The picture is checked when it is built; should it ever not decode,
   // the window still gets a blank sheet of the right size.
-  if (!TPngFile::Decode(png, b, error)) b.SetSize(CircuitWidth, CircuitHeight, clWhite);
+  if (!TPngFile::DecodeGrey(png, b, error)) b = TGreyBitmap(CircuitWidth, CircuitHeight);
   return b;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TBitmap.h"
+#include "TGreyBitmap.h"
 #include "TMaskedImage.h"
 
 // The pictures built into the program: the circuit sheet, the image lists
@@ -15,7 +16,7 @@ constexpr int CircuitWidth = 1189;
 constexpr int CircuitHeight = 967;
 
 // The circuit sheet, 16 greys, decoded at each call (the caller keeps it).
-TBitmap CircuitPicture();
+TGreyBitmap CircuitPicture();
 
 std::vector<TMaskedImage> DvigImages();         // il_Dvig: 5 x (27 x 39), knife from right to left
 std::vector<TMaskedImage> SwitchImages();       // il_sk: 3 x (86 x 53), middle, plus, minus

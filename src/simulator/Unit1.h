@@ -11,6 +11,7 @@
 #include "TCheckBox.h"
 #include "TForm.h"
 #include "TGifAnimator.h"
+#include "TGreyBitmap.h"
 #include "TImage.h"
 #include "TImageList.h"
 #include "TLabel.h"
@@ -26,7 +27,7 @@ class TScheduler;
 
 // The pictures the main window is built with.
 struct TForm1Resources {
-  TBitmap CircuitPicture;                  // im_ch, 1189 x 967
+  TGreyBitmap CircuitPicture;              // im_ch, 1189 x 967
   std::vector<TMaskedImage> Dvig;          // il_Dvig, 5 x (27 x 39)
   std::vector<TMaskedImage> SwitchImages;  // il_sk, 3 x (86 x 53)
   std::vector<TMaskedImage> SwitchBlades;  // il_sk2, 2 x (30 x 19)

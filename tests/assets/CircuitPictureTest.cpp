@@ -89,7 +89,7 @@ const TNamedPoint Indicators[] = {
 int Grey(TColor c) { return RedOf(c); }
 
 TEST(CircuitPictureTest, SixteenGreysAtFullSize) {
-  const TBitmap sheet = CircuitPicture();
+  const TGreyBitmap sheet = CircuitPicture();
   ASSERT_EQ(sheet.Width(), 1189);
   ASSERT_EQ(sheet.Height(), 967);
   std::set<TColor> colours;
@@ -104,7 +104,7 @@ TEST(CircuitPictureTest, SixteenGreysAtFullSize) {
 }
 
 TEST(CircuitPictureTest, NothingUnderRelaysHiddenElementsAndThe3DView) {
-  const TBitmap sheet = CircuitPicture();
+  const TGreyBitmap sheet = CircuitPicture();
   for (const TNamedRect& area : BlankAreas) {
     const TRect r = TRect::FromBounds(area.X, area.Y, area.W, area.H);
     int drawn = 0;
@@ -115,7 +115,7 @@ TEST(CircuitPictureTest, NothingUnderRelaysHiddenElementsAndThe3DView) {
 }
 
 TEST(CircuitPictureTest, AWireReachesEveryLead) {
-  const TBitmap sheet = CircuitPicture();
+  const TGreyBitmap sheet = CircuitPicture();
   std::vector<TNamedPoint> points(std::begin(Leads), std::end(Leads));
   for (const TNamedPoint& p : Indicators)
     for (int dy : {4, 34}) {

@@ -123,6 +123,33 @@ TEST_F(PngFileTest, ReadsGreyPaletteAndAlphaPictures) {
   EXPECT_EQ(b.Pixel(1, 0), RGB(0, 200, 0));
 }
 
+TEST_F(PngFileTest, GreyReaderTakesEightBitGreyOnly) {
+  std::string error;
+  TGreyBitmap g;
+  ASSERT_TRUE(TPngFile::DecodeGrey(ForeignPng(PNG_FORMAT_GRAY, 3, 2, {0, 17, 255, 34, 51, 68}), g, error)) << error;
+  ASSERT_EQ(g.Width(), 3);
+  ASSERT_EQ(g.Height(), 2);
+  EXPECT_EQ(g.Grey(1, 0), 17);
+  EXPECT_EQ(g.Grey(2, 1), 68);
+  EXPECT_EQ(g.Pixel(2, 0), clWhite);
+
+  std::vector<std::uint8_t> colour;
+  ASSERT_TRUE(TPngFile::Encode(Sample(4, 4), colour, error));
+  std::vector<std::uint8_t> cut = ForeignPng(PNG_FORMAT_GRAY, 3, 2, {0, 17, 255, 34, 51, 68});
+  cut.resize(cut.size() - 20);
+  const struct {
+    const char* What;
+    std::vector<std::uint8_t> Bytes;
+  } refused[] = {{"colour", colour}, {"cut short", cut}, {"not a PNG", {'G', 'I', 'F', '8'}}};
+  for (const auto& c : refused) {
+    TGreyBitmap untouched(1, 1, 7);
+    error.clear();
+    EXPECT_FALSE(TPngFile::DecodeGrey(c.Bytes, untouched, error)) << c.What;
+    EXPECT_FALSE(error.empty()) << c.What;
+    EXPECT_EQ(untouched.Grey(0, 0), 7) << c.What;
+  }
+}
+
 TEST_F(PngFileTest, CorruptOrTruncatedDataIsAnError) {
   std::vector<std::uint8_t> good;
   std::string error;

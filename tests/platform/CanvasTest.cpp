@@ -170,4 +170,29 @@ TEST(Canvas, DrawCopiesOnlyWhatTheClipShows) {
   EXPECT_EQ(b.Pixel(1, 0), clWhite);
 }
 
+// A grey picture lands exactly where its colour copy would, clipped alike,
+// even where the clip reaches past the target.
+TEST(Canvas, GreyPictureDrawsAsItsColourCopy) {
+  TGreyBitmap grey(5, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) grey.Scanline(y)[x] = std::uint8_t(17 * (x + 5 * y) % 256);
+  const struct {
+    int X, Y;
+    TRect Clip;
+  } cases[] = {{0, 0, {0, 0, 6, 5}}, {2, 1, {1, 2, 5, 4}}, {-2, -1, {0, 0, 6, 5}}, {3, 3, {-4, -4, 20, 20}}};
+  for (const auto& k : cases) {
+    TBitmap fromGrey(6, 5), fromColour(6, 5);
+    for (TBitmap* b : {&fromGrey, &fromColour}) {
+      TCanvas c(*b);
+      c.SetOrigin(1, 0);
+      c.SetClip(k.Clip);
+      if (b == &fromGrey)
+        c.Draw(k.X, k.Y, grey);
+      else
+        c.Draw(k.X, k.Y, grey.ToBitmap());
+    }
+    EXPECT_EQ(fromGrey, fromColour) << k.X << "," << k.Y;
+  }
+}
+
 }  // namespace

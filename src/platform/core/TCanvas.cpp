@@ -165,6 +165,17 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   FTarget->CopyFrom(bitmap, area.Offset(-bx, -by), area.Left, area.Top);
 }
 
+void TCanvas::Draw(int x, int y, const TGreyBitmap& bitmap) {
+  const int bx = x + FOrigin.X, by = y + FOrigin.Y;
+  const TRect area =
+      TRect::FromBounds(bx, by, bitmap.Width(), bitmap.Height()).Intersect(FClip).Intersect(FTarget->Bounds());
+  for (int ty = area.Top; ty < area.Bottom; ++ty) {
+    const std::uint8_t* from = bitmap.Scanline(ty - by) + (area.Left - bx);
+    std::uint32_t* to = FTarget->Scanline(ty) + area.Left;
+    for (int i = 0; i < area.Width(); ++i) to[i] = 0xFF000000u | TGreyBitmap::ColorOf(from[i]);
+  }
+}
+
 void TCanvas::Draw(int x, int y, const TMaskedImage& image) {
   const int bx = x + FOrigin.X, by = y + FOrigin.Y;
   const TRect area =

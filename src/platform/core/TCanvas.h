@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "TBitmap.h"
+#include "TGreyBitmap.h"
 #include "TMaskedImage.h"
 #include "TPoint.h"
 #include "TRect.h"
@@ -68,6 +69,7 @@ class TCanvas {
   // Draws a bitmap, or the opaque pixels of a masked image, with its top-left
   // corner at (x, y).
   void Draw(int x, int y, const TBitmap& bitmap);
+  void Draw(int x, int y, const TGreyBitmap& bitmap);
   void Draw(int x, int y, const TMaskedImage& image);
   // Draws a bitmap, or the opaque pixels of a masked image, stretched to fill
   // `to` (bilinear colours; a masked image's mask taken from the nearest pixel).

@@ -5,8 +5,14 @@
 
 namespace karvelin {
 
+namespace {
+constexpr int cOwnBitmap = -2;
+constexpr int cOwnGrey = -3;
+}  // namespace
+
 void TImage::Clear() {
   FWanted = {};
+  FGrey = {};
   FImageIndex = -1;
   Invalidate();
 }
@@ -20,6 +26,7 @@ void TImage::PutImage(const TImageList& list, int index) {
     return;
   }
   FWanted = {&list, index};
+  FGrey = {};
   FImageIndex = index;
   SetBounds(Left(), Top(), list.Width(), list.Height());
   Shown(index);
@@ -28,14 +35,28 @@ void TImage::PutImage(const TImageList& list, int index) {
 
 void TImage::SetPicture(TBitmap bitmap) {
   FPicture = std::move(bitmap);
-  FWanted = FDrawn = {nullptr, -2};
+  FGrey = {};
+  FWanted = FDrawn = {nullptr, cOwnBitmap};
   FImageIndex = -1;
   SetBounds(Left(), Top(), FPicture.Width(), FPicture.Height());
   Invalidate();
 }
 
+void TImage::SetPicture(TGreyBitmap grey) {
+  FGrey = std::move(grey);
+  FPicture = TBitmap();
+  // The colour copy is made only if it is asked for.
+  FWanted = {nullptr, cOwnGrey};
+  FDrawn = {nullptr, cOwnBitmap};
+  FImageIndex = -1;
+  SetBounds(Left(), Top(), FGrey.Width(), FGrey.Height());
+  Invalidate();
+}
+
 void TImage::Draw() const {
-  if (!FWanted.List) {
+  if (FWanted.Index == cOwnGrey) {
+    FPicture = FGrey.ToBitmap();
+  } else if (!FWanted.List) {
     FPicture = TBitmap();
   } else {
     FPicture.SetSize(FWanted.List->Width(), FWanted.List->Height(), clWhite);
@@ -52,10 +73,15 @@ void TImage::Shown(int index) {
 }
 
 void TImage::Paint() {
-  if (!Picture().Empty()) Canvas().Draw(0, 0, FPicture);
+  if (FWanted.Index == cOwnGrey) {
+    Canvas().Draw(0, 0, FGrey);
+  } else if (!Picture().Empty()) {
+    Canvas().Draw(0, 0, FPicture);
+  }
 }
 
 void TImage::PaintScaled(double scale) {
+  if (FWanted.Index == cOwnGrey) Picture();  // its colour copy, made once
   if (!FPicture.Empty())
     Canvas().StretchDraw(TRect{0, 0, FPicture.Width(), FPicture.Height()}.Scaled(scale), FPicture);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "TBitmap.h"
+#include "TGreyBitmap.h"
 #include "TGraphicControl.h"
 
 namespace karvelin {
@@ -26,8 +27,11 @@ class TImage : public TGraphicControl {
   // does not have clears the picture (image -1). The list must outlive the
   // image (the form owns both).
   void PutImage(const TImageList& list, int index);
-  // Puts a whole bitmap in (the circuit picture).
+  // Puts a whole bitmap in.
   void SetPicture(TBitmap bitmap);
+  // Puts a grey picture in (the circuit sheet): it is drawn from its greys,
+  // and Picture() gives it in colour.
+  void SetPicture(TGreyBitmap grey);
 
  protected:
   void Paint() override;
@@ -40,12 +44,13 @@ class TImage : public TGraphicControl {
   // only when it is looked at, and only when that changed.
   struct TContent {
     const TImageList* List = nullptr;
-    int Index = -1;  // -2: a bitmap of its own
+    int Index = -1;  // -2: a bitmap of its own, -3: a grey picture of its own
     friend bool operator==(const TContent&, const TContent&) = default;
   };
   void Draw() const;
   void Shown(int index);
   mutable TBitmap FPicture;
+  TGreyBitmap FGrey;
   TContent FWanted;
   mutable TContent FDrawn;
   int FImageIndex = -1;

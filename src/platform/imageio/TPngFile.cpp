@@ -93,6 +93,12 @@ bool DecodeOpaque8(std::span<const std::uint8_t> bytes, TBitmap& out, std::uint6
   return true;
 }
 
+// libpng's error, kept for the caller's message.
+void KeptError(png_structp png, png_const_charp message) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+  png_longjmp(png, 1);
+}
+
 std::string LibpngReason(const png_image& image, const char* fallback) {
   return image.message[0] != '\0' ? std::string(image.message) : std::string(fallback);
 }
@@ -118,6 +124,43 @@ void FillRgbImage(png_image& image, const TBitmap& bitmap) {
 }
 
 }  // namespace
+
+bool TPngFile::DecodeGrey(std::span<const std::uint8_t> bytes, TGreyBitmap& out, std::string& error) {
+  std::string why;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, KeptError, QuietWarning);
+  if (!png) {
+    error = "PNG reader could not be made";
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  TMemoryReader reader{bytes.data(), bytes.size()};
+  TGreyBitmap result;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    error = "PNG data unreadable: " + (why.empty() ? std::string("out of memory") : why);
+    return false;
+  }
+  png_set_read_fn(png, &reader, ReadFromMemory);
+  png_read_info(png, info);
+  const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  if (png_get_bit_depth(png, info) != 8 || png_get_color_type(png, info) != PNG_COLOR_TYPE_GRAY ||
+      png_get_valid(png, info, PNG_INFO_tRNS) || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    error = "not an 8-bit grey picture";
+    return false;
+  }
+  if (w == 0 || h == 0 || std::uint64_t(w) * h > MaxPixels) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    error = "PNG picture size out of range";
+    return false;
+  }
+  // The rows go straight into the picture: nothing to convert.
+  result = TGreyBitmap(int(w), int(h));
+  for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, result.Scanline(int(y)), nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  out = std::move(result);
+  return true;
+}
 
 bool TPngFile::Decode(std::span<const std::uint8_t> bytes, TBitmap& out, std::string& error) {
   if (bytes.empty()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TBitmap.h"
+#include "TGreyBitmap.h"
 
 namespace karvelin {
 
@@ -18,6 +19,9 @@ class TPngFile {
   static constexpr std::uint64_t MaxPixels = std::uint64_t(1) << 26;
 
   static bool Decode(std::span<const std::uint8_t> bytes, TBitmap& out, std::string& error);
+  // An 8-bit grey picture (the circuit sheet) read as it is; any other kind
+  // is refused.
+  static bool DecodeGrey(std::span<const std::uint8_t> bytes, TGreyBitmap& out, std::string& error);
   static bool Encode(const TBitmap& bitmap, std::vector<std::uint8_t>& out, std::string& error);
 
   static bool Read(const std::string& path, TBitmap& out, std::string& error);
