@@ -18,6 +18,8 @@ PACKAGES=(
   libassimp-dev
   # pictures: SVG rasteriser for the circuit sheet, PNG and GIF I/O
   librsvg2-bin libpng-dev libgif-dev zlib1g-dev libfreetype-dev
+  # the font configuration, read at start-up beside Qt's start
+  libfontconfig-dev
   # fonts with Cyrillic, used by the circuit sheet and the controls
   fonts-dejavu-core
   # tests and benchmarks

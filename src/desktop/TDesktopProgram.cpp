@@ -1,5 +1,7 @@
 #include "TDesktopProgram.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 
 #include "TInstructorBench.h"
@@ -9,7 +11,13 @@
 namespace karvelin {
 
 std::future<TSessionPictures> TDesktopProgram::PrepareFirstSession() {
-  return std::async(std::launch::async, &TSessionPictures::Make);
+  return std::async(std::launch::async, [] {
+    // The font configuration too: Qt reads it when it first lays out text,
+    // on the main thread, while the window is being built. fontconfig is
+    // thread-safe and reads it once, so read here it is ready by then.
+    FcInit();
+    return TSessionPictures::Make();
+  });
 }
 
 TDesktopProgram::TDesktopProgram(QApplication& app, std::future<TSessionPictures> pictures) {

@@ -17,8 +17,9 @@ class TProgram;
 // measuring probes build the same thing, so what they measure is the program.
 class TDesktopProgram {
  public:
-  // Starts making the first session's pictures on another thread. Called
-  // before the QApplication is made, the work goes on while Qt starts up.
+  // Starts making the first session's pictures on another thread, and
+  // reading the font configuration. Called before the QApplication is made,
+  // the work goes on while Qt starts up.
   static std::future<TSessionPictures> PrepareFirstSession();
 
   // `pictures`: from PrepareFirstSession(); without them they are made when
