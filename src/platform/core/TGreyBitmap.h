@@ -4,6 +4,7 @@
 
 #include "TBitmap.h"
 #include "TColor.h"
+#include "TPixelAllocator.h"
 #include "TRect.h"
 
 namespace karvelin {
@@ -34,7 +35,7 @@ class TGreyBitmap {
  private:
   int FWidth = 0;
   int FHeight = 0;
-  std::vector<std::uint8_t> FPixels;
+  std::vector<std::uint8_t, TPixelAllocator<std::uint8_t>> FPixels;
 };
 
 }  // namespace karvelin
