@@ -126,6 +126,15 @@ class WorkspaceTest : public QObject {
       Fixture f;
       QVERIFY(f.Workspace().findChild<QDockWidget*>("EventDock")->isVisible());
       QVERIFY(!f.Workspace().findChild<QDockWidget*>("OperatorDock")->isVisible());
+      f.Workspace().findChild<QDockWidget*>("OperatorDock")->toggleViewAction()->trigger();
+      f.Workspace().close();
+    }
+    {
+      // A dock whose panel is made when shown, opened again with the window.
+      Fixture f;
+      QDockWidget* dock = f.Workspace().findChild<QDockWidget*>("OperatorDock");
+      QVERIFY(dock->isVisible());
+      QVERIFY(dock->widget() && f.Panel<QCheckBox>("op_chb_SP"));
     }
     QSettings().clear();
   }
