@@ -40,63 +40,86 @@ void ReadFromMemory(png_structp png, png_bytep data, png_size_t length) {
   r->Left -= length;
 }
 
-// Plain 8-bit grey or colour pictures without transparency (the built-in
-// circuit sheet) are read row by row straight into the bitmap: the simplified
-// reader would take every pixel through its colour management. Returns false
-// when the picture is of another kind or anything goes wrong; the general
-// reader then decodes it or says what is wrong.
-void QuietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void QuietWarning(png_structp, png_const_charp) {}
 
-bool DecodeOpaque8(std::span<const std::uint8_t> bytes, TBitmap& out, std::uint64_t maxPixels) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
+// libpng's error, kept for the caller's message.
+void KeptError(png_structp png, png_const_charp message) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+  png_longjmp(png, 1);
+}
+
+// Reads a plain 8-bit picture without transparency, grey (or, with
+// `colourToo`, RGB), row by row: `make(w, h, channels)` makes the
+// destination, `rowBuffer(y)` gives the buffer row y is read into and
+// `rowDone(y)` is called once it is there. The built-in circuit sheet comes
+// this way: the simplified reader would take every pixel through its colour
+// management. Returns false with the reason in `why` for a picture of
+// another kind or anything that goes wrong.
+template <class TMake, class TRowBuffer, class TRowDone>
+bool ReadPlain8(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels, bool colourToo, std::string& why,
+                TMake make, TRowBuffer rowBuffer, TRowDone rowDone) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, KeptError, QuietWarning);
+  if (!png) {
+    why = "PNG reader could not be made";
     return false;
   }
+  png_infop info = png_create_info_struct(png);
   TMemoryReader reader{bytes.data(), bytes.size()};
-  std::vector<std::uint8_t> row;
-  TBitmap result;
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    why = "PNG data unreadable: " + (why.empty() ? std::string("out of memory") : why);
     return false;
   }
   png_set_read_fn(png, &reader, ReadFromMemory);
   png_read_info(png, info);
   const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
   const int type = png_get_color_type(png, info);
-  const bool plain = png_get_bit_depth(png, info) == 8 &&
-                     (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_RGB) &&
-                     !png_get_valid(png, info, PNG_INFO_tRNS) &&
-                     png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && w > 0 && h > 0 &&
-                     std::uint64_t(w) * h <= maxPixels;
-  if (!plain) {
+  if (png_get_bit_depth(png, info) != 8 ||
+      !(type == PNG_COLOR_TYPE_GRAY || (colourToo && type == PNG_COLOR_TYPE_RGB)) ||
+      png_get_valid(png, info, PNG_INFO_tRNS) || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
     png_destroy_read_struct(&png, &info, nullptr);
+    why = colourToo ? "not a plain 8-bit picture" : "not an 8-bit grey picture";
     return false;
   }
-  const int channels = type == PNG_COLOR_TYPE_GRAY ? 1 : 3;
-  row.resize(std::size_t(w) * channels);
-  result.SetSize(int(w), int(h));
+  if (w == 0 || h == 0 || std::uint64_t(w) * h > maxPixels) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    why = "PNG picture size out of range";
+    return false;
+  }
+  make(int(w), int(h), type == PNG_COLOR_TYPE_GRAY ? 1 : 3);
   for (png_uint_32 y = 0; y < h; ++y) {
-    png_read_row(png, row.data(), nullptr);
-    std::uint32_t* dst = result.Scanline(int(y));
-    const std::uint8_t* src = row.data();
-    if (channels == 1)
-      for (png_uint_32 x = 0; x < w; ++x) dst[x] = 0xFF000000u | RGB(src[x], src[x], src[x]);
-    else
-      for (png_uint_32 x = 0; x < w; ++x, src += 3) dst[x] = 0xFF000000u | RGB(src[0], src[1], src[2]);
+    png_read_row(png, rowBuffer(int(y)), nullptr);
+    rowDone(int(y));
   }
   png_destroy_read_struct(&png, &info, nullptr);
-  out = std::move(result);
   return true;
 }
 
-// libpng's error, kept for the caller's message.
-void KeptError(png_structp png, png_const_charp message) {
-  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
-  png_longjmp(png, 1);
+// Plain 8-bit grey or colour pictures straight into the bitmap; false for
+// any other kind, which the general reader then decodes or refuses.
+bool DecodeOpaque8(std::span<const std::uint8_t> bytes, TBitmap& out, std::uint64_t maxPixels) {
+  std::string ignored;
+  std::vector<std::uint8_t> row;
+  int channels = 0;
+  TBitmap result;
+  const bool read = ReadPlain8(
+      bytes, maxPixels, true, ignored,
+      [&](int w, int h, int c) {
+        channels = c;
+        row.resize(std::size_t(w) * c);
+        result.SetSize(w, h);
+      },
+      [&](int) { return row.data(); },
+      [&](int y) {
+        std::uint32_t* dst = result.Scanline(y);
+        const std::uint8_t* src = row.data();
+        if (channels == 1)
+          for (int x = 0; x < result.Width(); ++x) dst[x] = 0xFF000000u | RGB(src[x], src[x], src[x]);
+        else
+          for (int x = 0; x < result.Width(); ++x, src += 3) dst[x] = 0xFF000000u | RGB(src[0], src[1], src[2]);
+      });
+  if (read) out = std::move(result);
+  return read;
 }
 
 std::string LibpngReason(const png_image& image, const char* fallback) {
@@ -126,38 +149,15 @@ void FillRgbImage(png_image& image, const TBitmap& bitmap) {
 }  // namespace
 
 bool TPngFile::DecodeGrey(std::span<const std::uint8_t> bytes, TGreyBitmap& out, std::string& error) {
-  std::string why;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, KeptError, QuietWarning);
-  if (!png) {
-    error = "PNG reader could not be made";
-    return false;
-  }
-  png_infop info = png_create_info_struct(png);
-  TMemoryReader reader{bytes.data(), bytes.size()};
-  TGreyBitmap result;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    error = "PNG data unreadable: " + (why.empty() ? std::string("out of memory") : why);
-    return false;
-  }
-  png_set_read_fn(png, &reader, ReadFromMemory);
-  png_read_info(png, info);
-  const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  if (png_get_bit_depth(png, info) != 8 || png_get_color_type(png, info) != PNG_COLOR_TYPE_GRAY ||
-      png_get_valid(png, info, PNG_INFO_tRNS) || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    error = "not an 8-bit grey picture";
-    return false;
-  }
-  if (w == 0 || h == 0 || std::uint64_t(w) * h > MaxPixels) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    error = "PNG picture size out of range";
-    return false;
-  }
   // The rows go straight into the picture: nothing to convert.
-  result = TGreyBitmap(int(w), int(h));
-  for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, result.Scanline(int(y)), nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
+  TGreyBitmap result;
+  std::string why;
+  if (!ReadPlain8(
+          bytes, MaxPixels, false, why, [&](int w, int h, int) { result = TGreyBitmap(w, h); },
+          [&](int y) { return result.Scanline(y); }, [](int) {})) {
+    error = why;
+    return false;
+  }
   out = std::move(result);
   return true;
 }

@@ -8,6 +8,7 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <new>
 #include <stdexcept>
@@ -112,12 +113,20 @@ bool ReadScene(const std::vector<char>& bytes, const std::string& extension,
 
 }  // namespace
 
-bool TAssimpModelReader::Reads(const std::string& extension) const {
+TAssimpModelReader::TAssimpModelReader() {
   try {
-    return !extension.empty() && Assimp::Importer().IsExtensionSupported("." + extension);
+    Assimp::Importer().GetExtensionList(FExtensions);
+    std::transform(FExtensions.begin(), FExtensions.end(), FExtensions.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    FExtensions += ';';
   } catch (...) {
-    return false;
+    FExtensions.clear();  // reads nothing
   }
+}
+
+bool TAssimpModelReader::Reads(const std::string& extension) const {
+  return !extension.empty() && extension.find_first_of("*.;") == std::string::npos &&
+         FExtensions.find("*." + extension + ";") != std::string::npos;
 }
 
 bool TAssimpModelReader::Read(const std::vector<char>& bytes, const std::string& extension,
