@@ -242,6 +242,11 @@ QDockWidget* TWorkspace::AddSessionDock(const QString& title, const QString& obj
   auto* dock = new QDockWidget(title, this);
   dock->setObjectName(objectName);
   AddDock(dock, area, onToolBar);
+  FillForSessions(dock, std::move(make), made);
+  return dock;
+}
+
+void TWorkspace::FillForSessions(QDockWidget* dock, std::function<QWidget*()> make, TMade made) {
   if (made == TMade::WhenShown) {
     // Shown (opened, or its tab chosen) in a session that has no content for it yet.
     connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, make](bool visible) {
@@ -252,7 +257,6 @@ QDockWidget* TWorkspace::AddSessionDock(const QString& title, const QString& obj
   // there when the session began.
   if (FInSession && (made == TMade::AtOnce || dock->isVisible())) dock->setWidget(make());
   FSessionDocks.push_back({dock, std::move(make), made});
-  return dock;
 }
 
 void TWorkspace::BuildDocks() {

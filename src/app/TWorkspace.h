@@ -64,6 +64,9 @@ class TWorkspace : public QMainWindow {
   QDockWidget* AddSessionDock(const QString& title, const QString& objectName, std::function<QWidget*()> make,
                               Qt::DockWidgetArea area = Qt::RightDockWidgetArea, bool onToolBar = true,
                               TMade made = TMade::WhenShown);
+  // Gives a dock placed by its owner content made by `make` for each
+  // session, as AddSessionDock does.
+  void FillForSessions(QDockWidget* dock, std::function<QWidget*()> make, TMade made = TMade::WhenShown);
 
   // Session life, called by the program.
   void BeginSession();

@@ -20,6 +20,7 @@
 #include "TExerciseMarker.h"
 #include "TExercisePanel.h"
 #include "TInstructorBench.h"
+#include "TInstructorPanel.h"
 #include "TMainWindow.h"
 #include "TProgram.h"
 #include "TScheduler.h"
@@ -59,6 +60,16 @@ class InstructorBenchTest : public QObject {
     program.Show();
     for (const char* dock : {"TimingChartDock", "ExerciseDock", "InstructorDock"})
       QVERIFY(!program.Workspace().findChild<QDockWidget*>(dock)->isVisible());
+    // The instructor's panel is made when its dock is first opened, and again
+    // for a new session while it stays open.
+    auto* panelDock = program.Workspace().findChild<QDockWidget*>("InstructorDock");
+    QVERIFY(!panelDock->widget());
+    program.Workspace().findChild<QAction*>("actionInstructorPanel")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(qobject_cast<karvelin::TInstructorPanel*>(panelDock->widget()));
+    program.Restart();
+    QVERIFY(qobject_cast<karvelin::TInstructorPanel*>(panelDock->widget()));
+    panelDock->hide();
 
     QTemporaryDir dir;
     QFile file(dir.filePath("bdr.exercise"));

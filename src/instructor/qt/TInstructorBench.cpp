@@ -137,8 +137,9 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace) : FWorkspace(workspace
   workspace.addDockWidget(Qt::LeftDockWidgetArea, FPanelDock);
   FPanelDock->hide();
   // Its content is made when it is first opened in a session.
-  connect(FPanelDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-    if (visible && FSession) MakePanel();
+  workspace.FillForSessions(FPanelDock, [this] {
+    return new TInstructorPanel(Session().Form.Circuit(),
+                                [this](const std::string& command) { return RunInstructorCommand(command); });
   });
   QAction* panel = FPanelDock->toggleViewAction();
   panel->setObjectName("actionInstructorPanel");
@@ -204,7 +205,6 @@ TInstructorBench::TSession& TInstructorBench::Session() {
 
 void TInstructorBench::BeginSession() {
   TSession& s = Session();
-  if (FPanelDock->isVisible()) MakePanel();
   if (auto* details = FWorkspace.findChild<TElementDetailsPanel*>()) {
     details->AddCommand(FNameAction);
     connect(details, &TElementDetailsPanel::selectionChanged, this, &TInstructorBench::UpdateNameAction);
@@ -220,12 +220,6 @@ void TInstructorBench::BeginSession() {
     const TControl* c = s.Form.ControlAtPos({p.X + area.Left, p.Y + area.Top});
     s.Actions.Click(c ? c->Name() : s.Form.im_ch->Name());
   };
-}
-
-void TInstructorBench::MakePanel() {
-  if (FPanelDock->widget()) return;
-  FPanelDock->setWidget(new TInstructorPanel(
-      Session().Form.Circuit(), [this](const std::string& command) { return RunInstructorCommand(command); }));
 }
 
 void TInstructorBench::EndSession() {

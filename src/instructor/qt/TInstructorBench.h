@@ -72,8 +72,6 @@ class TInstructorBench : public QObject {
   TSession& Session();
   void BeginSession();
   void EndSession();
-  // The instructor's panel for the session, once its dock is open.
-  void MakePanel();
   void AdvanceTo(std::int64_t t);
   void UpdateExercise();
   void UpdatePlaybackActions();
