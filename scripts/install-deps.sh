@@ -22,6 +22,8 @@ PACKAGES=(
   libfontconfig-dev
   # fonts with Cyrillic, used by the circuit sheet and the controls
   fonts-dejavu-core
+  # the voltmeter's nodal solve (Eigen) and its independent check (ngspice)
+  libeigen3-dev ngspice
   # tests and benchmarks
   libgtest-dev googletest libbenchmark-dev
   # a value change dump reader for the timing chart's tests (vcd2fst)

@@ -20,6 +20,7 @@ LAYERS = [
     ["platform/modelreader", "assets"],
     ["elements"],
     ["circuit"],
+    ["meter"],
     ["form"],
     ["resources", "aids"],
     ["scenario"],
