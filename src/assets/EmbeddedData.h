@@ -13,5 +13,7 @@ extern const std::uint8_t LampGif[];
 extern const std::size_t LampGifSize;
 extern const std::uint8_t CircuitSvg[];
 extern const std::size_t CircuitSvgSize;
+extern const std::uint8_t CircuitNet[];
+extern const std::size_t CircuitNetSize;
 
 }  // namespace karvelin::assets::embedded

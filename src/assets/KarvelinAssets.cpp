@@ -45,6 +45,10 @@ std::string_view CircuitWires() {
 
 std::span<const std::uint8_t> LampGif() { return {embedded::LampGif, embedded::LampGifSize}; }
 
+std::string_view CircuitNetlist() {
+  return {reinterpret_cast<const char*>(embedded::CircuitNet), embedded::CircuitNetSize};
+}
+
 std::span<const std::uint8_t> CircuitSvg() { return {embedded::CircuitSvg, embedded::CircuitSvgSize}; }
 
 }  // namespace karvelin::assets

@@ -28,6 +28,9 @@ std::vector<TMaskedImage> ButtonImages();       // il_bt: 2 x (80 x 45), release
 // the pixels it covers; made by the build from the sheet's tagged wires.
 std::string_view CircuitWires();
 
+// The sheet's netlist as text (TNetlist reads it), written with the sheet.
+std::string_view CircuitNetlist();
+
 // The lamp GIF: 21 x 20, frames 0 unlit, 1 green, 2 yellow, 3 red.
 std::span<const std::uint8_t> LampGif();
 

@@ -2,7 +2,9 @@
 element's edge, in picture coordinates (picture y = window y + 319).
 
 Shared by make_circuit_svg.py (writes the circuit sheet) and
-check_circuit.py (checks the sheet against the element rectangles)."""
+check_circuit.py (checks the sheet against the element rectangles). The
+tables repeat the window's (src/form/Unit1.cpp) in the terms the drawing
+needs; the test circuit_layout_matches_form fails when they disagree."""
 from fractions import Fraction
 import math
 

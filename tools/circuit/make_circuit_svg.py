@@ -5,10 +5,12 @@ is kept to redraw it after a layout change:
 
     python3 tools/circuit/make_circuit_svg.py assets/circuit/circuit.svg
 """
+import os
 import sys
 
 import layout
 from layout import contact_geometry, relay_geometry
+from netlist import Netlist
 from sheet import ALWAYS, P, S, Sheet, junctions
 from sheet import T as term
 
@@ -71,7 +73,7 @@ def feeds(*names, cond=ALWAYS):
 # parallel with them, then the two locking relays.
 STRIP = [start(), pps()]
 s.wire((24, 41), C['SP_K1']['F'], on=[start(track=TRACK_SP), pps(TRACK_SP)])
-s.terminal(21, 41)
+s.terminal(21, 41, name='М')
 T(16, 45, 'М', 11, 'end')
 s.wire(C['SP_K1']['C'], (104, 41), (104, 40), C['SP2_K1']['F'], on=[start(track=TRACK_SP), pps(TRACK_SP)])
 s.wire(C['SP2_K1']['C'], (168, 40), on=[start(track=TRACK_SP), pps(TRACK_SP)])
@@ -148,7 +150,7 @@ s.wire((114, 488), (121, 488), (121, 483), (128, 483), on=feeds('L_Y'))
 s.wire((84, 411), (60, 411), (60, 446), on=LAMPS)
 s.wire((60, 446), (60, 482), (83, 482), on=LAMPS)
 s.wire((60, 446), (43, 446), on=LAMPS)
-s.terminal(40, 446)
+s.terminal(40, 446, name='МС')
 s.dot(60, 446)
 T(35, 450, 'МС', 9, 'end')
 # the numbers stay clear of the wires that join the two switch contacts
@@ -166,7 +168,7 @@ s.wire(C['PK2_K2']['K'], (320, 440), (222, 440), (222, 447), C['MK2_K1']['C'], o
 s.wire(C['MK2_K1']['F'], (292, 447), (292, 497), (170, 497), (170, 483), (150, 483), on=feeds('L_Y'))
 s.wire(C['MK2_K1']['K'], (271, 486), (180, 486), (180, 448), (150, 448), on=feeds('L_R'))
 s.wire(C['PK2_K2']['C'], (256, 409), on=LAMPS)
-s.terminal(253, 409)
+s.terminal(253, 409, name='КМС')
 T(248, 413, 'КМС', 9, 'end')
 
 # ------------------------------------------------- point control relay boxes
@@ -184,7 +186,7 @@ s.wire((200, 587), R['VZ2']['L'], on=feeds('VZ2'))
 s.wire(R['PK2']['L'], (200, 544), on=feeds('PK2'))
 s.dot(200, 544)
 s.wire((200, 587), (200, 637), on=feeds('MK2', 'PK2', 'VZ2'))
-s.terminal(200, 640)
+s.terminal(200, 640, name='М')
 s.dot(200, 587)
 T(200.5, 653, 'М', 9, 'middle')
 # ВЗ's lead meets PK2_K1's common lead here, and the wire from MK2_K2
@@ -193,7 +195,7 @@ s.wire((261, 587), (261, 627), C['MK2_K2']['C'], on=feeds('VZ2', cond=term('MK2_
 s.wire(C['PK2_K1']['F'], (328, 587), (328, 607), on=feeds('VZ2', cond=term('PK2_K1 front')))
 s.wire((328, 607), (328, 627), C['MK2_K2']['F'], on=feeds('VZ2', cond=term('MK2_K2 front')))
 s.wire((328, 607), (342, 607), on=feeds('VZ2'))
-s.terminal(345, 607)
+s.terminal(345, 607, name='П')
 s.dot(328, 607)
 T(350, 611, 'П', 9)
 # PK2_K1's back contact is not used: a short stub clear of MK2_K2 below it
@@ -212,7 +214,7 @@ s.wire((200, 828), R['PK']['L'], on=feeds('PK'))
 s.wire(R['MK']['L'], (200, 792), on=feeds('MK'))
 s.dot(200, 792)
 s.wire((200, 828), (200, 847), on=feeds('VZ', 'MK', 'PK'))
-s.terminal(200, 850)
+s.terminal(200, 850, name='М')
 s.dot(200, 828)
 T(200.5, 863, 'М', 9, 'middle')
 s.wire(R['VZ']['R'], (259, 706), on=feeds('VZ'))
@@ -222,7 +224,7 @@ s.dot(259, 706)
 s.wire(C['PK_K2']['F'], (326, 706), (326, 724), on=feeds('VZ', cond=term('PK_K2 front')))
 s.wire((326, 724), (326, 742), C['MK_K1']['F'], on=feeds('VZ', cond=term('MK_K1 front')))
 s.wire((326, 724), (342, 724), on=feeds('VZ'))
-s.terminal(345, 724)
+s.terminal(345, 724, name='П')
 s.dot(326, 724)
 T(350, 728, 'П', 9)
 # the repeaters ПК/МК of стр20 are fed through the front contacts of ПК/МК
@@ -230,7 +232,7 @@ s.wire(C['PK_K1']['C'], (210, 874), (210, 890), on=feeds('PK2', cond=term('PK_K1
 s.wire((210, 890), (210, 906), C['MK_K2']['C'], on=feeds('MK2', cond=term('MK_K2 front')))
 s.wire((210, 890), (203, 890), on=feeds('PK2', 'MK2'))
 s.dot(210, 890)
-s.terminal(200, 890)
+s.terminal(200, 890, name='П')
 T(200.5, 884, 'П', 9, 'middle')
 s.wire(C['PK_K1']['F'], (365, 874), (365, 544), R['PK2']['R'], on=feeds('PK2'))
 s.wire(C['PK_K1']['K'], (298, 915))
@@ -255,7 +257,7 @@ s.wire((560, 241), R['NPS']['L'], on=[start()] + HOLD)
 s.wire(R['NPS']['R'], (660, 241), (660, 296), on=feeds('NPS'))
 s.wire((660, 302), (660, 330), on=feeds('NPS'))
 s.wire((660, 330), (660, 337), on=[start()])
-s.terminal(660, 340)
+s.terminal(660, 340, name='П')
 s.capacitor_v(660, 299)
 T(650, 304, '500МК', 9, 'end')
 T(670, 309, '+', 9)  # the plate on the feed side
@@ -272,7 +274,7 @@ s.wire(C['NPS_K1']['F'], (498, 137), (498, 185), (690, 185), (690, 220), R['PPS'
 s.wire(R['PPS']['R'], (752, 220), (752, 235), R['PPS']['R2'], on=[pps()])
 s.wire(R['PPS']['L2'], (680, 235), (680, 360), (470, 360), (470, 382), C['NPS_K2']['F'], on=[pps()])
 s.wire(C['NPS_K2']['C'], (575, 382), on=[pps()])
-s.terminal(578, 382)
+s.terminal(578, 382, name='П')
 T(583, 386, 'П', 9)
 relay_label('PPS', 23, -4, 'ППС')
 # pole changer on the line wires
@@ -281,7 +283,7 @@ relay_label('PPS', 23, -4, 'ППС')
 MOTORS = ('Dvigatel', 'Dvig2')
 LINE = pole() + feeds(*MOTORS, 'OK')
 s.wire(C['NPS_K3']['C'], (662, 636), on=pole())
-s.terminal(665, 636)
+s.terminal(665, 636, name='П')
 T(670, 640, 'П', 9)
 s.wire(C['NPS_K3']['F'], (540, 636), (540, 635), C['PPS_PK2']['C'], on=pole())
 s.wire(C['NPS_K3']['K'], (599, 675))
@@ -322,9 +324,9 @@ s.dot(780, 840)
 s.wire((790, 688), (790, 543), (840, 543), on=TO_MACHINES)
 s.wire((840, 543), (1039, 543), (1039, 637), (1055, 637), on=TO_LOWER)
 s.dot(790, 688)
-s.post(1039, 575)
+s.post(1039, 575, name='Dvigatel.Л1')
 T(1033, 579, 'Л1', 9, 'end')
-s.post(1102, 575)
+s.post(1102, 575, name='Dvigatel.Л2')
 T(1108, 579, 'Л2', 9)
 # control relay ОК
 OKF = feeds('OK')
@@ -332,14 +334,14 @@ s.wire(C['NPS_K4']['K'], (599, 770), (581, 770), R['OK']['T'], on=OKF)
 s.wire(R['OK']['B'], (581, 832), (640, 832), (640, 820), on=OKF)
 s.coil_v(640, 796)
 s.wire((640, 796), (640, 786), on=OKF)
-s.terminal(640, 783)
+s.terminal(640, 783, name='М')
 s.arc('M%g %ga4 4 0 0 0 0 8a4 4 0 0 0 0 8a4 4 0 0 0 0 8' % (652.5, 796))
 s.line(645.5, 794, 645.5, 822, 1)
 s.line(647.5, 794, 647.5, 822, 1)
 s.wire((652, 796), (652, 786), on=OKF)
-s.terminal(652, 783)
+s.terminal(652, 783, name='КТ.1')
 s.wire((652, 820), (652, 832), (665, 832), on=OKF)
-s.terminal(668, 832)
+s.terminal(668, 832, name='КТ.2')
 T(658, 812, 'КТ', 9)
 T(636, 786, 'М', 9, 'end')
 relay_label('OK', 34, 20, 'ОК', 'start')
@@ -351,7 +353,7 @@ s.wire(C['OK_K2']['K'], (507, 578))
 s.terminal(507, 581)
 CONTROL = feeds('PK', 'MK')
 s.wire(C['OK_K1']['C'], (450, 893), (450, 881), on=CONTROL)
-s.terminal(450, 878)
+s.terminal(450, 878, name='П')
 T(450.5, 871, 'П', 9, 'middle')
 # The control relays ПК/МК: the feed through ОК's front contact comes in
 # between the two change-over contacts (the front of ППС meets the back of
@@ -410,10 +412,10 @@ WORK = feeds(*MOTORS, 'OK')
 s.box(815, 550, 918, 945)
 T(912, 940, 'ТЯ', 10, 'end')
 s.wire(C['R_PK1']['C'], (806, 582), on=WORK)
-s.terminal(803, 582)
+s.terminal(803, 582, name='ТЯ.П')
 T(803.5, 576, 'П', 9, 'middle')
 s.wire(C['R_PK2']['C'], (806, 640), on=WORK)
-s.terminal(803, 640)
+s.terminal(803, 640, name='ТЯ.М')
 T(803.5, 634, 'М', 9, 'middle')
 s.wire(C['R_PK1']['K'], (883, 610), (884, 610), on=feeds('Dvigatel', 'OK', cond=term('R_PK1 back')))
 s.wire((884, 610), C['R_PK2']['F'], on=feeds('Dvigatel', 'OK', cond=term('R_PK2 front')))
@@ -506,11 +508,11 @@ s.wire((997, 175), (985, 175), (985, 180), on=MOTOR2)
 T(1024, 193, 'БК', 9, 'end')
 s.wire((858, 458), (840, 458), (840, 543), on=UPPER)
 s.dot(840, 543)
-s.post(840, 515)
+s.post(840, 515, name='Dvig2.Л1')
 T(834, 519, 'Л1', 9, 'end')
 s.wire((992, 457), (1011, 457), (1011, 537), on=UPPER)
 s.dot(1011, 537)
-s.post(1011, 515)
+s.post(1011, 515, name='Dvig2.Л2')
 T(1017, 519, 'Л2', 9)
 BDR = feeds('OK', cond=term('chb_bdr'))
 s.wire((964, 457), (947, 457), (947, 490), (1072, 490), (1072, 446), on=BDR)
@@ -521,17 +523,162 @@ T(1072.5, 162, '- 24', 9, 'middle')
 T(1051, 367, 'БДР', 9)
 s.box(1056, 376, 1089, 446)
 s.wire((1072, 376), (1072, 300), on=BDR)
-s.terminal(1072, 297)
+s.terminal(1072, 297, name='М')
 s.wire((1072, 382), (1072, 388), on=BDR)
 s.resistor_v(1072, 388, 410)
 s.wire((1072, 410), (1072, 420), on=BDR)
 s.diode_down(1072, 425)
 s.wire((1072, 430), (1072, 440), on=BDR)
 
+# ------------------------------------------------------------- the netlist
+NET_HEADER = """The circuit sheet as a netlist, written with circuit.svg by
+tools/circuit/make_circuit_svg.py: do not edit, redraw. The format is
+described in docs/netlist.md."""
+
+# Contact springs as the sheet numbers them: the common spring; the front
+# spring is the next number, the back spring the one after. Unnumbered
+# contacts: a neutral relay's K<n> is n1, a polar relay's PK<n> is 1n1.
+SPRINGS = {'NPS_K1': 61, 'NPS_K2': 41, 'NPS_K3': 21, 'NPS_K4': 81, 'PPS_PK1': 121, 'PPS_PK2': 141,
+           'PPS_PK3': 111, 'PPS_PK4': 111, 'OK_K1': 11, 'OK_K2': 21, 'OK_PK1': 131, 'R_PK1': 111,
+           'R_PK2': 121}
+
+# The windings' resistance, ohms (a relay with two windings: each); the
+# values of the relay types an installation of this kind uses.
+COILS = {'NPS': 900, 'PPS': 150, 'R': 1440, 'OK': 3000, 'VZ': 1440, 'PK': 1440, 'MK': 1440,
+         'VZ2': 1440, 'PK2': 1440, 'MK2': 1440}
+LAMP_OHMS = 240       # a 24 V panel lamp, hot
+ARMATURE_OHMS = 5     # the point motor's armature
+FIELD_OHMS = 2.5      # each of its field windings 1М, 2М
+KT_OHMS = 60          # each winding of the control transformer КТ
+BDR_OHMS = 1000       # the resistor of БДР (not marked on the sheet)
+
+
+def springs(name):
+    if name in SPRINGS:
+        return SPRINGS[name]
+    k = name.rsplit('_', 1)[1]
+    n = int(k.lstrip('PK'))
+    return 100 + 10 * n + 1 if k.startswith('PK') else 10 * n + 1
+
+
+def _runs(sheet):
+    for pts in sheet.polylines:
+        for p, q in zip(pts, pts[1:]):
+            yield tuple(p), tuple(q)
+
+
+def circuit_netlist(sheet):
+    n = Netlist()
+    # the supplies' poles and the line terminals of the starting block
+    n.node('Л1', (758, 688))
+    n.node('Л2', (758, 840))
+    # contacts: the common spring to the front and the back spring
+    for name, (_, _, _, _, typeel, _, hidden) in layout.CONTACTS.items():
+        if hidden:
+            continue
+        c = springs(name)
+        leads = C[name]
+        common = n.node('%s.%d' % (name, c), leads['C'])
+        kind = 'polar' if typeel == 'tePolar' else 'neutral'
+        if 'F' in leads:
+            n.branch('front', name, common, n.node('%s.%d' % (name, c + 1), leads['F']), contact=kind)
+        if 'K' in leads:
+            n.branch('back', name, common, n.node('%s.%d' % (name, c + 2), leads['K']), contact=kind)
+    # relay coils: terminals 1 and 4; two windings 1-3 and 2-4
+    for name, (_, _, _, _, hidden) in layout.RELAYS.items():
+        if hidden:
+            continue
+        leads = R[name]
+        num = {'L': 1, 'R': 4, 'T': 1, 'B': 4} if 'L2' not in leads else {'L': 1, 'R': 3, 'L2': 2, 'R2': 4}
+        t = {k: n.node('%s.%d' % (name, num[k]), p) for k, p in leads.items()}
+        if 'L2' in leads:
+            n.branch('coil', name, t['L'], t['R'], ohms=COILS[name], winding='1-3')
+            n.branch('coil', name, t['L2'], t['R2'], ohms=COILS[name], winding='2-4')
+        else:
+            a, b = (t['L'], t['R']) if 'L' in t else (t['T'], t['B'])
+            n.branch('coil', name, a, b, ohms=COILS[name])
+    # the hold of НПС: diode Д, resistor 100 drawn over its wire, 500 µF
+    n.branch('diode', 'D_hold', (560, 252), (560, 262))
+    n.branch('resistor', 'R_hold', (560, 276), (560, 300), ohms=100)
+    n.body((560, 276), (560, 300))
+    n.branch('capacitor', 'C_hold', (660, 302), (660, 296), uF=500)
+    # R's line circuit and the suppressor beside the pole changer
+    n.branch('resistor', 'R_line', (858, 790), (858, 815), ohms=18000)
+    n.branch('resistor', 'R_suppr', (700, 745), (700, 768), ohms=1000)
+    n.branch('capacitor', 'C_suppr', (700, 787), (700, 793), uF=10)
+    # ОК's transformer КТ: the primary from the mains, the secondary in
+    # series with ОК's coil
+    n.branch('winding', 'KT.I', (652, 796), (652, 820), ohms=KT_OHMS, transformer='KT')
+    n.branch('winding', 'KT.II', (640, 796), (640, 820), ohms=KT_OHMS, transformer='KT')
+    # БДР: plugged in at both ends while in service; resistor, diode
+    n.branch('switch', 'chb_bdr', (1072, 376), (1072, 382), closed='on')
+    n.branch('switch', 'chb_bdr', (1072, 440), (1072, 446), closed='on')
+    n.branch('resistor', 'R_bdr', (1072, 388), (1072, 410), ohms=BDR_OHMS)
+    n.branch('diode', 'D_bdr', (1072, 420), (1072, 430))
+    # the panel: lamps, the point switch's lamp and command contacts, the button
+    for lamp, y in (('L_G', 411), ('L_R', 448), ('L_Y', 483)):
+        n.branch('lamp', lamp, n.node(lamp + '.1', (128, y)), n.node(lamp + '.2', (150, y)), ohms=LAMP_OHMS)
+    sk = {k: n.node('sk.' + k, p) for k, p in (('33', (84, 411)), ('31', (115, 405)), ('32', (115, 417)),
+                                                ('13', (83, 482)), ('11', (114, 476)), ('12', (114, 488)))}
+    n.branch('switch', 'sk_p', sk['33'], sk['31'], layout='im_sk_p', closed='on')
+    n.branch('switch', 'sk_p', sk['33'], sk['32'], layout='im_sk_p', closed='off')
+    n.branch('switch', 'sk_m', sk['13'], sk['12'], layout='im_sk_m', closed='on')
+    n.branch('switch', 'sk_m', sk['13'], sk['11'], layout='im_sk_m', closed='off')
+    common = n.node('sk.com', (178, 237))
+    n.branch('switch', 'sk_p', common, n.node('sk.plus', (170, 291)), layout='im_sk', closed='on')
+    n.branch('switch', 'sk_m', common, n.node('sk.minus', (158, 291)), layout='im_sk', closed='on')
+    n.branch('switch', 'chb_VK', 'М', (103, 105), layout='im_bt', closed='on')
+    # the point machines: the auto-switch's contact pairs (each picture a
+    # left and a right pair, closed in the end position its picture shows
+    # them closed), the motor (armature Я1-Я2, the field windings 1М, 2М
+    # from the auto-switch to either brush) and БК in series with it
+    machines = (
+        ('Dvigatel', ('DV_1', 'DV_2', 'DV_3'), lower_l, ['41', '42', '43', '44', '45', '46'],
+         ['31', '32', '33', '34', '35', '36'], ('DV_4', 'DV_5', 'DV_6'), lower_r,
+         ['21', '22', '23', '24', '25', '26'], ['11', '12', '13', '14', '15', '16'],
+         ('minus', 'plus'), (1010, 885), ((931, 850), (931, 874)), ((1039, 850), (1039, 874)),
+         ((1060, 905), (1043, 905))),
+        ('Dvig2', ('dv2_1', 'dv2_2', 'DV2_3'), upper_l, ['16', '15', '14', '13', '12', '11'],
+         ['26', '25', '24', '23', '22', '21'], ('dv2_4', 'DV2_5', 'DV2_6'), upper_r,
+         ['36', '35', '34', '33', '32', '31'], ['46', '45', '44', '43', '42', '41'],
+         ('plus', 'minus'), (985, 196), ((840, 200), (840, 224)), ((1014, 220), (1014, 244)),
+         ((1014, 175), (997, 175))),
+    )
+    for motor, pics1, at1, left1, right1, pics2, at2, left2, right2, closed, (cx, cy), m1, m2, bk in machines:
+        for pics, at, left, right in ((pics1, at1, left1, right1), (pics2, at2, left2, right2)):
+            for i, (pic, (x, y)) in enumerate(zip(pics, at)):
+                for side, nums, px, when in (('left', left, x - 1, closed[0]), ('right', right, x + 27, closed[1])):
+                    a = n.node('%s.%s' % (motor, nums[2 * i]), (px, y + 4))
+                    b = n.node('%s.%s' % (motor, nums[2 * i + 1]), (px, y + 34))
+                    n.branch('autoswitch', '%s.%s_%s' % (motor, nums[2 * i], nums[2 * i + 1]), a, b,
+                             layout=pic, motor=motor, closed=when)
+        top = n.node(motor + '.Я1', (cx, cy - 16), (cx - 16, cy))
+        bottom = n.node(motor + '.Я2', (cx, cy + 16), (cx + 16, cy))
+        n.branch('armature', motor, top, bottom, ohms=ARMATURE_OHMS)
+        n.branch('winding', motor + '.1М', m1[0], m1[1], layout=motor, ohms=FIELD_OHMS)
+        n.branch('winding', motor + '.2М', m2[0], m2[1], layout=motor, ohms=FIELD_OHMS)
+        n.branch('switch', motor + '.БК', bk[0], bk[1], layout=motor, closed='always')
+    # the supplies
+    n.supply('relays', 'П', 'М', 24)
+    n.supply('lamps', 'КМС', 'МС', 24)
+    n.supply('motors', 'ТЯ.П', 'ТЯ.М', 160)
+    n.supply('control', 'КТ.1', 'КТ.2', 220, 'ac')
+    n.cut(sheet.polylines, sheet.terminals)
+    return n
+
+
 joins, crossings = junctions(s)
 assert all(p in s.dots for p in joins), [p for p in joins if p not in s.dots]
 assert all(p in joins or p in s.lead_dots for p in s.dots), [p for p in s.dots if p not in joins]
 
+net = circuit_netlist(s)
+DRAWN = ([n for n, v in layout.CONTACTS.items() if not v[-1]] + [n for n, v in layout.RELAYS.items() if not v[-1]] +
+         ['Dvigatel', 'Dvig2'] + list(layout.PICTURES) + ['chb_bdr', 'chb_VK'])
+problems = net.check(list(_runs(s)), DRAWN)
+assert not problems, problems
+
 out = sys.argv[1] if len(sys.argv) > 1 else 'circuit.svg'
 with open(out, 'w', encoding='utf-8') as f:
     f.write(s.svg())
+with open(os.path.splitext(out)[0] + '.net', 'w', encoding='utf-8') as f:
+    f.write(net.text(NET_HEADER))

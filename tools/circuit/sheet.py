@@ -60,12 +60,15 @@ class Sheet:
         self.dots = set()  # junction dots, for checks
         self.lead_dots = set()  # dots where a wire meets two element leads
         self.conditions = []  # (segment, [(feed, dnf)]) of every tagged wire
+        self.polylines = []  # every wire as drawn, for the netlist
+        self.terminals = []  # ((x, y), radius, name or None) of every terminal
         self.wire_count = 0
 
     # --- wires -----------------------------------------------------------
     def wire(self, *pts, on=None):
         """An orthogonal polyline through pixel positions; both end pixels are
         covered (square caps). `on`: when current flows through it."""
+        self.polylines.append(pts)
         for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
             assert x0 == x1 or y0 == y1, (pts, (x0, y0), (x1, y1))
             self.segments.append((x0, y0, x1, y1))
@@ -84,11 +87,14 @@ class Sheet:
             self.lead_dots.add((x, y))
         self.items.append(('d', (x, y), on))
 
-    def terminal(self, x, y, r=2.5):
+    def terminal(self, x, y, r=2.5, name=None):
+        """A terminal circle; `name`: the node it is (a pole: П, М...)."""
+        self.terminals.append(((x, y), r, name))
         self.items.append('<circle cx="%g" cy="%g" r="%g" class="o"/>' % (x + .5, y + .5, r))
 
-    def post(self, x, y, r=2.5):
+    def post(self, x, y, r=2.5, name=None):
         """A terminal on a wire that runs on through it (drawn after the wire)."""
+        self.terminals.append(((x, y), r, name))
         self.items.append('<circle cx="%g" cy="%g" r="%g" class="o" fill="#fff"/>' % (x + .5, y + .5, r))
 
     # --- outlines --------------------------------------------------------

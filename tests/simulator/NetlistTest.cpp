@@ -1,0 +1,103 @@
+// The sheet's netlist as the program has it built in: it reads, it is sound,
+// every element the window draws has its branches, and malformed texts are
+// refused with the line that is wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CircuitFixture.h"
+#include "KarvelinAssets.h"
+#include "TNetlist.h"
+
+namespace karvelin::test {
+namespace {
+
+TNetlist BuiltIn() {
+  TNetlist n;
+  std::string error;
+  EXPECT_TRUE(n.Parse(assets::CircuitNetlist(), error)) << error;
+  return n;
+}
+
+bool HasBranch(const TNetlist& n, const std::string& element) {
+  for (const TNetBranch& b : n.Branches())
+    if (b.Element == element || b.Attribute("drawn") == element) return true;
+  return false;
+}
+
+TEST(NetlistTest, TheBuiltInNetlistIsSound) {
+  const TNetlist n = BuiltIn();
+  EXPECT_EQ(n.Problems(), std::vector<std::string>{});
+  EXPECT_GT(n.Wires().size(), 100u);
+  ASSERT_EQ(n.Supplies().size(), 4u);
+  EXPECT_EQ(n.Nodes()[std::size_t(n.Supplies()[0].Plus)].Name, "П");
+  EXPECT_EQ(n.Supplies()[0].Volts, 24.0);
+  // the drawn values of the resistors
+  for (const auto& [element, ohms] : {std::pair{"R_hold", 100.0}, {"R_suppr", 1000.0}, {"R_line", 18000.0}}) {
+    const std::vector<int> b = n.BranchesOf(element);
+    ASSERT_EQ(b.size(), 1u) << element;
+    EXPECT_EQ(n.Branches()[std::size_t(b[0])].Ohms(), ohms) << element;
+  }
+  // a segment by its end nodes, either way round
+  const int w = n.WireIndex("М-SP_K1.12");
+  ASSERT_GE(w, 0);
+  EXPECT_EQ(n.WireIndex("SP_K1.12-М"), w);
+  EXPECT_EQ(n.WireName(w), "М-SP_K1.12");
+  EXPECT_EQ(n.WireIndex("М-NPS.1"), -1);
+}
+
+class NetlistOfTheWindow : public CircuitTest {};
+
+TEST_F(NetlistOfTheWindow, EveryDrawnElementHasItsBranches) {
+  const TNetlist n = BuiltIn();
+  for (TKont* k : Form.Contacts()) {
+    if (k->Visible()) {
+      EXPECT_TRUE(HasBranch(n, k->Name())) << k->Name();
+    }
+  }
+  for (TRel* r : Form.Relays())
+    EXPECT_TRUE(HasBranch(n, r->Name()) || !r->Visible()) << r->Name();
+  for (TImage* i : Form.Indicators()) EXPECT_TRUE(HasBranch(n, i->Name())) << i->Name();
+  for (const char* e : {"Dvigatel", "Dvig2", "L_G", "L_Y", "L_R", "sk_p", "sk_m", "chb_VK", "chb_bdr"})
+    EXPECT_TRUE(HasBranch(n, e)) << e;
+}
+
+TEST(NetlistTest, MalformedTextsAreRefused) {
+  const std::string nodes = "node A 0,0\nnode B 1,0\n";
+  const struct {
+    const char* Text;
+    const char* Error;
+  } cases[] = {
+      {"node A 0,0\nnode A 1,1\n", "line 2: the node A twice"},
+      {"node A-B 0,0\n", "line 1: a node needs a name"},
+      {"node A x,0\n", "line 1: 'x' is not a number"},
+      {"node A 0;0\n", "line 1: '0;0' is not X,Y"},
+      {"wire A B 0,0 1,0\n", "line 1: no node A"},
+      {"branch spring K A B\n", "line 3: no branch kind 'spring'"},
+      {"branch coil K A B ohms=many\n", "line 3: 'many' is not a number"},
+      {"branch coil K A B ohms\n", "line 3: 'ohms' is not KEY=VALUE"},
+      {"supply S A B 24 volts\n", "line 3: supply NAME PLUS MINUS VOLTS dc|ac"},
+      {"alias C D\n", "line 3: no node D"},
+      {"wire A B 0,0\n", "line 3: wire A B X,Y X,Y..."},
+      {"resistor R A B\n", "line 3: unknown line 'resistor'"},
+  };
+  for (const auto& c : cases) {
+    const bool needsNodes = std::string(c.Error).starts_with("line 3");
+    TNetlist n;
+    std::string error;
+    EXPECT_FALSE(n.Parse((needsNodes ? nodes : std::string()) + c.Text, error)) << c.Text;
+    EXPECT_TRUE(error.starts_with(c.Error)) << c.Text << " -> " << error;
+    EXPECT_TRUE(n.Nodes().empty()) << c.Text;
+  }
+}
+
+TEST(NetlistTest, ProblemsOfAParsedNetlist) {
+  TNetlist n;
+  std::string error;
+  ASSERT_TRUE(n.Parse("node A 0,0\nnode B 1,0\nnode C 5,5\nwire A B 0,0 1,0\nwire B A 1,0 1,1 0,1 0,0\n", error))
+      << error;
+  EXPECT_EQ(n.Problems(), (std::vector<std::string>{"two wires B-A", "the node C is on no wire"}));
+}
+
+}  // namespace
+}  // namespace karvelin::test
