@@ -574,11 +574,17 @@ TFaultKind TCircuit::Fault(std::string_view element) const {
   return TFaultKind::None;
 }
 
+TFaultKind TCircuit::TermFault(int term) const {
+  const TTerm& t = FTerms[std::size_t(term)];
+  return FAnyFault && t.Contact ? Fault(t.Element) : TFaultKind::None;
+}
+
 bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
   const std::vector<TFaultKind> kinds = FaultKinds(element);
   if (kinds.empty()) return false;
   if (kind != TFaultKind::None && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) return false;
   const TFaultKind was = Fault(element);
+  if (kind == was) return true;  // set again, or repaired when sound: nothing changes
   std::erase_if(FFaults, [&](const auto& f) { return f.first == element; });
   if (kind != TFaultKind::None) FFaults.emplace_back(std::string(element), kind);
   ApplyFaults();
@@ -590,8 +596,8 @@ bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
   TRel* relay = FRows[r].Relay;
   if (kind == TFaultKind::CoilOpen) relay->SetBsost(false);  // it drops at once
   if (kind == TFaultKind::BurntOut) FRows[r].Lamp->SetFrameIndex(0);
-  if ((was == TFaultKind::CoilOpen || was == TFaultKind::Stuck) && desc.Command == C::None)
-    relay->SetBsost(NetworkClosed(RowNetwork(row)));  // an operator's relay takes its box again
+  if ((was == TFaultKind::CoilOpen || was == TFaultKind::Stuck) && kind == TFaultKind::None && desc.Command == C::None)
+    relay->SetBsost(NetworkClosed(RowNetwork(row)));  // repaired, an operator's relay takes its box again
   if (kind == TFaultKind::Obstructed) {
     // Swinging, it stops where it is, short of its end; at rest, the side it
     // is not on is out of reach.
@@ -599,9 +605,17 @@ bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
     FFar[r] = swinging ? relay->Polar() : std::uint8_t(1 - relay->Polar());
     if (swinging) relay->PolarTimer()->SetEnabled(false);
   }
-  if (was == TFaultKind::Obstructed && relay->Bsost() && relay->PolarTimer() && !relay->PolarTimer()->Enabled() &&
-      relay->PolarAngle() != PolarTravel && relay->PolarAngle() != -PolarTravel)
-    relay->PolarTimer()->SetEnabled(true);  // cleared, the point runs on
+  if (was == TFaultKind::Obstructed && relay->Bsost() && WorkingCurrent() && relay->PolarTimer() &&
+      !relay->PolarTimer()->Enabled() && relay->PolarAngle() != PolarTravel && relay->PolarAngle() != -PolarTravel)
+    relay->PolarTimer()->SetEnabled(true);  // cleared, the point runs on while the motors are fed
+  return true;
+}
+
+// Whether the motors have their working current: the motor the pass starts
+// (the other is in series with it) is still running.
+bool TCircuit::WorkingCurrent() const {
+  for (int r : FPassRows)
+    if (FRows[std::size_t(r)].Command == C::StartMotors && !FRows[std::size_t(r)].Relay->Bsost()) return false;
   return true;
 }
 

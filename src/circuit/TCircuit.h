@@ -144,6 +144,9 @@ class TCircuit {
   void Repair(std::string_view element) { SetFault(element, TFaultKind::None); }
   void RepairAll();
   TFaultKind Fault(std::string_view element) const;
+  // The fault of the contact a term reads (None for a sound contact or a
+  // term that is not a contact's side).
+  TFaultKind TermFault(int term) const;
   // The faults set, in the order they were set: element and kind.
   const std::vector<std::pair<std::string, TFaultKind>>& Faults() const { return FFaults; }
 
@@ -209,6 +212,7 @@ class TCircuit {
   void Coil(std::size_t row, TRel* relay, bool up);
   void Polarity(std::size_t row, TRel* relay, bool minus);
   void ApplyFaults();
+  bool WorkingCurrent() const;
 
   std::vector<TTerm> FTerms;
   std::vector<TCircuitNode> FNodes;

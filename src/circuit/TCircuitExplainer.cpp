@@ -87,9 +87,26 @@ std::string TCircuitExplainer::TermName(int term) const {
   return Arg(Tr(kTermWords[std::size_t(FCircuit.TermKind(term))].Name), {FCircuit.TermElement(term)});
 }
 
+namespace {
+
+// A faulty contact is cited by its fault, not by its relay's state.
+const char* FaultMeaning(TFaultKind kind) {
+  switch (kind) {
+    case TFaultKind::FrontOpen: return QT_TRANSLATE_NOOP("Circuit", "its front side never closes (faulty)");
+    case TFaultKind::BackOpen: return QT_TRANSLATE_NOOP("Circuit", "its back side never closes (faulty)");
+    case TFaultKind::FrontWelded: return QT_TRANSLATE_NOOP("Circuit", "its front side is welded shut");
+    case TFaultKind::BackWelded: return QT_TRANSLATE_NOOP("Circuit", "its back side is welded shut");
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 std::string TCircuitExplainer::Cite(int term) const {
   const TTermWords& words = kTermWords[std::size_t(FCircuit.TermKind(term))];
   const std::string& element = FCircuit.TermElement(term);
+  if (const char* fault = FaultMeaning(FCircuit.TermFault(term)))
+    return Arg(Tr(FCircuit.TermClosed(term) ? words.Closed : words.Open), {element, Tr(fault)});
   if (FCircuit.TermClosed(term))
     return Arg(Tr(words.Closed), {element, Tr(FCircuit.TermMeaning(term, true))});
   if (FCircuit.TermMoving(term) && words.Moving.Text) return Arg(Tr(words.Moving), {element});
@@ -203,6 +220,13 @@ std::string TCircuitExplainer::Status() const {
         return underWay(toMinus, toMinus ? QT_TRANSLATE_NOOP("Circuit", "ППС turning to minus")
                                          : QT_TRANSLATE_NOOP("Circuit", "ППС turning to plus"));
     }
+    if (!fed("PPS") && !fed("R") &&
+        (c.NetworkClosed(c.FeedNetwork(c.FeedIndex("PPS"))) || Moving({"NPS_K1 front", "NPS_K2 front"}))) {
+      // НПС's contacts have closed ППС's circuit since the last pass.
+      const bool toMinus = minus && !plus;
+      return underWay(toMinus, toMinus ? QT_TRANSLATE_NOOP("Circuit", "ППС turning to minus")
+                                       : QT_TRANSLATE_NOOP("Circuit", "ППС turning to plus"));
+    }
     if (!fed("PPS") && !fed("R"))
       return Tr(inMinus ? QT_TRANSLATE_NOOP("Circuit",
                                             "No control: the throw was withdrawn mid-way; НПС drops when the hold of "
@@ -217,44 +241,73 @@ std::string TCircuitExplainer::Status() const {
     if (!fed("R")) return underWay(toMinus, QT_TRANSLATE_NOOP("Circuit", "Р picking up"));
     if (c.NetworkClosed(c.FeedNetwork(c.FeedIndex("Dvigatel"))))
       return underWay(toMinus, QT_TRANSLATE_NOOP("Circuit", "the motors start"));
-    return both + Tr(QT_TRANSLATE_NOOP("Circuit", "No control: НПС is up, yet the motors do not start; the red lamp is lit."));
+    return both + Tr(fed("L_R") ? QT_TRANSLATE_NOOP("Circuit",
+                                                    "No control: НПС is up, yet the motors do not start; the red lamp "
+                                                    "is lit.")
+                                : QT_TRANSLATE_NOOP("Circuit", "No control: НПС is up, yet the motors do not start."));
   }
 
-  // No throw under way: at rest, refused, or without control.
+  // No throw under way: about to start, refused, at rest, or without control.
+  const int start = c.FeedIndex("NPS");
+  if (c.NetworkClosed(c.FeedNetwork(start))) {
+    // Its circuit has closed since the last pass: it picks up at the next,
+    // unless it cannot.
+    if (c.Fault("NPS") == TFaultKind::None) return underWay(!plus, QT_TRANSLATE_NOOP("Circuit", "НПС picking up"));
+    return both + Tr(plus ? QT_TRANSLATE_NOOP("Circuit", "Throw to plus commanded, yet НПС does not pick up.")
+                          : QT_TRANSLATE_NOOP("Circuit", "Throw to minus commanded, yet НПС does not pick up.")) +
+           " " + Rest(inMinus);
+  }
   std::string refused;
   const bool needed = condition("ThrowNeeded");
   if ((plus || minus) && needed && !condition("ThrowAllowed")) {
     std::string reasons;
-    const auto reason = [&](const char* key) {
-      const int t = c.TermIndex(key);
-      if (!c.TermClosed(t)) Append(reasons, Tr(c.TermMeaning(t, false)), ", ");
-    };
-    if (!Closed("chb_VK")) {
-      reason("SP_K1 front");
-      reason("SP2_K1 front");
-    }
-    reason("Z1_K1 front");
-    reason("z2_K1 front");
+    Reasons(c.RowNetwork(c.RowIndex("ThrowAllowed")).data(), reasons);
     refused = Arg(Tr(plus ? QT_TRANSLATE_NOOP("Circuit", "Throw to plus refused: %1. ")
                           : QT_TRANSLATE_NOOP("Circuit", "Throw to minus refused: %1. ")),
                   {reasons});
   }
-  std::string rest;
-  if (fed("PK") && fed("L_G"))
-    rest = Tr(QT_TRANSLATE_NOOP("Circuit", "At rest in plus with control."));
-  else if (fed("MK") && fed("L_Y"))
-    rest = Tr(QT_TRANSLATE_NOOP("Circuit", "At rest in minus with control."));
-  else if (!Closed("chb_bdr"))
-    rest = Tr(QT_TRANSLATE_NOOP("Circuit", "No control: БДР out of service, the red lamp is lit."));
-  else if (Moving({"NPS_K4 back", "OK_K1 front", "PK_K1 front", "MK_K1 front", "PK2_K2 front", "MK2_K1 front"}) ||
-           (!fed("OK") && c.Fault("OK") == TFaultKind::None && c.NetworkClosed(c.FeedNetwork(c.FeedIndex("OK")))))
-    rest = Tr(inMinus ? QT_TRANSLATE_NOOP("Circuit", "The point is in minus: the control relays are picking up.")
+  return both + refused + Rest(inMinus);
+}
+
+// The state of the point and its control, no throw under way: what the
+// lamps and the control relays show.
+std::string TCircuitExplainer::Rest(bool inMinus) const {
+  const TCircuit& c = FCircuit;
+  const auto fed = [&](const char* element) { return c.Fed(c.FeedIndex(element)); };
+  if (fed("PK") && fed("L_G")) return Tr(QT_TRANSLATE_NOOP("Circuit", "At rest in plus with control."));
+  if (fed("MK") && fed("L_Y")) return Tr(QT_TRANSLATE_NOOP("Circuit", "At rest in minus with control."));
+  if (!Closed("chb_bdr"))
+    return Tr(fed("L_R") ? QT_TRANSLATE_NOOP("Circuit", "No control: БДР out of service, the red lamp is lit.")
+                         : QT_TRANSLATE_NOOP("Circuit", "No control: БДР out of service."));
+  if (Moving({"NPS_K4 back", "OK_K1 front", "PK_K1 front", "MK_K1 front", "PK2_K2 front", "MK2_K1 front"}) ||
+      (!fed("OK") && c.Fault("OK") == TFaultKind::None && c.NetworkClosed(c.FeedNetwork(c.FeedIndex("OK")))))
+    return Tr(inMinus ? QT_TRANSLATE_NOOP("Circuit", "The point is in minus: the control relays are picking up.")
                       : QT_TRANSLATE_NOOP("Circuit", "The point is in plus: the control relays are picking up."));
-  else if (fed("L_R"))
-    rest = Tr(QT_TRANSLATE_NOOP("Circuit", "No control: the red lamp is lit."));
-  else
-    rest = Tr(QT_TRANSLATE_NOOP("Circuit", "No control: no lamp is lit."));
-  return both + refused + rest;
+  if (fed("L_R")) return Tr(QT_TRANSLATE_NOOP("Circuit", "No control: the red lamp is lit."));
+  if (fed("L_G")) return Tr(QT_TRANSLATE_NOOP("Circuit", "No control, yet the green lamp is lit."));
+  if (fed("L_Y")) return Tr(QT_TRANSLATE_NOOP("Circuit", "No control, yet the yellow lamp is lit."));
+  return Tr(QT_TRANSLATE_NOOP("Circuit", "No control: no lamp is lit."));
+}
+
+// Why a condition is open, in the meanings of its terms: every open member
+// of a series; of a parallel, its first way (the others are the exceptions
+// to it, such as the button that stands in for the track sections).
+void TCircuitExplainer::Reasons(const TCircuitNode* node, std::string& out) const {
+  if (FCircuit.NetworkClosed(Under(node))) return;
+  switch (node->Kind) {
+    case TCircuitNode::Term:
+      Append(out, Tr(FCircuit.TermMeaning(node->Index, false)), ", ");
+      break;
+    case TCircuitNode::Condition:
+      Reasons(FCircuit.RowNetwork(node->Index).data(), out);
+      break;
+    case TCircuitNode::Series:
+      for (const TCircuitNode* m = node + 1; m < node + node->Size; m += m->Size) Reasons(m, out);
+      break;
+    case TCircuitNode::Parallel:
+      Reasons(node + 1, out);
+      break;
+  }
 }
 
 }  // namespace karvelin

@@ -46,6 +46,8 @@ class TCircuitExplainer {
   std::string Cite(int term) const;
   void Conducting(const TCircuitNode* node, std::string& out) const;
   void Open(const TCircuitNode* node, std::string& out) const;
+  void Reasons(const TCircuitNode* node, std::string& out) const;
+  std::string Rest(bool inMinus) const;
   bool Closed(const char* key) const;
   bool Moving(std::initializer_list<const char*> keys) const;
 

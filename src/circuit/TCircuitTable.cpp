@@ -62,9 +62,10 @@ const TCircuitRow kRows[] = {
      .On = QT_TRANSLATE_NOOP("Circuit", "ОК up: the point machines report an end position"),
      .Off = QT_TRANSLATE_NOOP("Circuit", "ОК down: no control of the point"),
      .Minus = QT_TRANSLATE_NOOP("Circuit", "ОК controls minus"), .Plus = QT_TRANSLATE_NOOP("Circuit", "ОК controls plus"),
-     .Feed = "NPS_K4 back & Dvigatel stopped & (Dvig2_PK1 front | Dvig2_PK1 back) & "
-             "(R_PK1 front | R_PK1 back) & "
-             "((Dvigatel_PK1 front & Dvigatel minus) | (Dvigatel_PK1 back & Dvigatel plus)) & chb_bdr & L1 & L2",
+     .Feed = "NPS_K4 back & Dvigatel stopped & "
+             "((Dvig2_PK1 front & (R_PK1 front | R_PK1 back) & Dvigatel_PK1 front & Dvigatel minus) | "
+             "(Dvig2_PK1 back & (R_PK1 front | R_PK1 back) & Dvigatel_PK1 back & Dvigatel plus)) & "
+             "chb_bdr & L1 & L2",
      .Command = C::CoilAndPolarity, .Source = "Dvigatel"},
     {.Element = "PK", .Role = QT_TRANSLATE_NOOP("Circuit", "ПК — plus control relay (стр18)"),
      .On = QT_TRANSLATE_NOOP("Circuit", "ПК up: the point is controlled in plus"), .Off = QT_TRANSLATE_NOOP("Circuit", "ПК down: no plus control"),

@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,30 @@ class CircuitTest : public ::testing::Test {
     Wait(4000);
     ASSERT_EQ(Lamps(), Green());
     Log.Rows.clear();
+  }
+  // Operator actions at random (both commands, withdrawn throws, БДР, the
+  // button, sections and locking relays changing mid-throw), at random
+  // times, from rest in plus. After each action, before its wait, `after`
+  // is asked whether to go on.
+  void RandomWalk(unsigned seed, int steps, const std::function<bool()>& after) {
+    std::mt19937 random(seed);
+    TCheckBox* boxes[] = {Form.chb_SP, Form.chb_sp2, Form.chb_z, Form.chb_z2, Form.chb_VK, Form.chb_bdr};
+    Free();
+    Wait(4000);
+    for (int step = 0; step < steps; ++step) {
+      const unsigned action = random() % 10;
+      if (action < 3) {
+        TCheckBox* b = boxes[random() % 6];
+        // Sections and locking relays mostly free, БДР mostly in service.
+        b->SetChecked(b == Form.chb_VK ? random() % 4 == 0 : random() % 5 != 0);
+      } else if (action < 6) {
+        Form.rg_sk->SetItemIndex(int(random() % 3));
+      } else if (action < 8) {
+        Form.RG_U->SetItemIndex(int(random() % 5));
+      }
+      if (!after()) return;
+      Wait(std::int64_t(random() % 3000));
+    }
   }
   // Indicator pictures of both machines, DV_1 .. DV2_6.
   std::vector<int> Indicators() const {

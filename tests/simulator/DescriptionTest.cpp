@@ -6,7 +6,6 @@
 // show.
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <sstream>
 
@@ -43,8 +42,9 @@ struct TReference {
       return f.NPS_K2->zf() && f.PPS_PK2->Sost() != 0 && f.R_PK1->Sost() != 0 &&
              f.Dvigatel->Polar() != f.R->Polar() && f.R_PK1->Sost() == 2 - f.R->Polar();
     if (row == "OK")
-      return f.NPS_K4->zt() && !f.Dvigatel->Bsost() && f.Dvig2_PK1->Sost() != 0 && f.R_PK1->Sost() != 0 &&
-             f.Dvigatel_PK1->Sost() == 2 - f.Dvigatel->Polar() && f.chb_bdr->Checked();
+      return f.NPS_K4->zt() && !f.Dvigatel->Bsost() && f.R_PK1->Sost() != 0 &&
+             f.Dvigatel_PK1->Sost() == 2 - f.Dvigatel->Polar() && f.Dvig2_PK1->Sost() == f.Dvigatel_PK1->Sost() &&
+             f.chb_bdr->Checked();
     if (row == "PK") return f.PPS_PK4->zt() && f.OK_PK1->zt() && f.OK_K1->zf();
     if (row == "MK") return f.PPS_PK4->zf() && f.OK_PK1->zf() && f.OK_K1->zf();
     if (row == "VZ") return f.PK_K2->zf() || f.MK_K1->zf();
@@ -139,29 +139,12 @@ TEST(Description, IsWhatEveryScenarioScriptReads) {
 
 class DescriptionWalk : public CircuitTest {};
 
-// Operator actions at random (both commands, withdrawn throws, БДР, the
-// button, sections and locking relays changing mid-throw), at random times.
+// Operator actions at random.
 TEST_F(DescriptionWalk, EveryPassReadsItsNetworksAsTheLogicSays) {
   TWatch watch(Form);
   watch.Where = "random walk";
   Form.Circuit().SetProbe(&watch);
-  std::mt19937 random(20261216);
-  TCheckBox* boxes[] = {Form.chb_SP, Form.chb_sp2, Form.chb_z, Form.chb_z2, Form.chb_VK, Form.chb_bdr};
-  Free();
-  Wait(4000);
-  for (int step = 0; step < 3000 && watch.Mismatches == 0; ++step) {
-    const unsigned action = random() % 10;
-    if (action < 3) {
-      TCheckBox* b = boxes[random() % 6];
-      // Sections and locking relays mostly free, БДР mostly in service.
-      b->SetChecked(b == Form.chb_VK ? random() % 4 == 0 : random() % 5 != 0);
-    } else if (action < 6) {
-      Form.rg_sk->SetItemIndex(int(random() % 3));
-    } else if (action < 8) {
-      Form.RG_U->SetItemIndex(int(random() % 5));
-    }
-    Wait(std::int64_t(random() % 3000));
-  }
+  RandomWalk(20261216, 3000, [&watch] { return watch.Mismatches == 0; });
   Form.Circuit().SetProbe(nullptr);
   EXPECT_EQ(watch.Mismatches, 0);
   ExpectReadsAreTheDescription(Form.Circuit(), watch);

@@ -269,6 +269,10 @@
         <translation>запускаются электродвигатели</translation>
     </message>
     <message>
+        <source>No control: НПС is up, yet the motors do not start.</source>
+        <translation>Нет контроля: НПС возбуждено, но электродвигатели не запускаются.</translation>
+    </message>
+    <message>
         <source>No control: НПС is up, yet the motors do not start; the red lamp is lit.</source>
         <translation>Нет контроля: НПС возбуждено, но электродвигатели не запускаются; горит красная лампа.</translation>
     </message>
@@ -303,6 +307,42 @@
     <message>
         <source>No control: the red lamp is lit.</source>
         <translation>Нет контроля: горит красная лампа.</translation>
+    </message>
+    <message>
+        <source>No control: БДР out of service.</source>
+        <translation>Нет контроля: БДР выведен из работы.</translation>
+    </message>
+    <message>
+        <source>No control, yet the green lamp is lit.</source>
+        <translation>Контроля нет, но горит зелёная лампа.</translation>
+    </message>
+    <message>
+        <source>No control, yet the yellow lamp is lit.</source>
+        <translation>Контроля нет, но горит жёлтая лампа.</translation>
+    </message>
+    <message>
+        <source>Throw to plus commanded, yet НПС does not pick up.</source>
+        <translation>Задан перевод в плюс, но НПС не срабатывает.</translation>
+    </message>
+    <message>
+        <source>Throw to minus commanded, yet НПС does not pick up.</source>
+        <translation>Задан перевод в минус, но НПС не срабатывает.</translation>
+    </message>
+    <message>
+        <source>its front side never closes (faulty)</source>
+        <translation>его фронтовая сторона не замыкается (неисправность)</translation>
+    </message>
+    <message>
+        <source>its back side never closes (faulty)</source>
+        <translation>его тыловая сторона не замыкается (неисправность)</translation>
+    </message>
+    <message>
+        <source>its front side is welded shut</source>
+        <translation>его фронтовая сторона сварилась</translation>
+    </message>
+    <message>
+        <source>its back side is welded shut</source>
+        <translation>его тыловая сторона сварилась</translation>
     </message>
     <message>
         <source>No control: no lamp is lit.</source>

@@ -1,0 +1,81 @@
+// Faults that used to lead the circuit where a real one never goes: each
+// script from rest with both sections free and both locking relays up, and
+// what the window must show after it.
+#include <functional>
+#include <sstream>
+
+#include "CircuitFixture.h"
+#include "TCircuitExplainer.h"
+#include "TScenarioRunner.h"
+#include "TScenarioScript.h"
+
+using namespace karvelin;
+using namespace karvelin::test;
+
+namespace {
+
+const std::string kFree = "set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nwait 3000\n";
+
+struct TScriptCase {
+  const char* Name;
+  std::string Script;  // after kFree
+  // What must hold afterwards, with a reason when it does not.
+  std::function<std::string(const TForm1&)> Holds;
+};
+void PrintTo(const TScriptCase& c, std::ostream* os) { *os << c.Name; }
+
+std::string NoControlInMinus(const TForm1& f) {
+  if (f.L_Y->FrameIndex() != 0) return "the yellow lamp is lit";
+  if (f.MK->Bsost()) return "МК is up";
+  return {};
+}
+
+const TScriptCase kCases[] = {
+    // The second machine obstructed just after the start stays in plus: the
+    // first one reaching minus gives no control.
+    {"ObstructedSecondMachineGivesNoControl", "select rg_sk 2\nwait 2450\nfault Dvig2 obstructed\nwait 8050\n",
+     NoControlInMinus},
+    // Set again on a halted machine, the obstruction stays.
+    {"ObstructionSetAgainHolds",
+     "fault Dvigatel obstructed\nselect rg_sk 2\nwait 5000\nfault Dvigatel obstructed\nwait 3000\n", NoControlInMinus},
+    // Set again, a stuck relay stays stuck (СП up with its section occupied).
+    {"StuckSetAgainHolds", "fault SP stuck\nset chb_SP off\nwait 1000\nfault SP stuck\nwait 1000\n",
+     [](const TForm1& f) { return f.SP->Bsost() ? std::string() : "СП dropped"; }},
+    // Stuck replaced by an open coil: the relay drops.
+    {"StuckReplacedByOpenCoilDrops", "fault SP stuck\nwait 100\nfault SP coil-open\nwait 1000\n",
+     [](const TForm1& f) { return f.SP->Bsost() ? "СП still up" : std::string(); }},
+    // Repaired after НПС dropped, the second machine has no working current
+    // and stays where the obstruction stopped it.
+    {"RepairedWithoutWorkingCurrentStays",
+     "fault Dvig2 obstructed\nselect rg_sk 2\nwait 8000\nrepair Dvig2\nwait 4000\n", NoControlInMinus},
+};
+
+class FaultScripts : public ::testing::TestWithParam<TScriptCase> {};
+
+TEST_P(FaultScripts, LeaveTheCircuitWhereARealOneWouldBe) {
+  TScenarioRunner runner(THeadlessResources::Blank(), {});
+  TScenarioScript script;
+  ASSERT_TRUE(script.Parse(kFree + GetParam().Script, runner.Catalog()));
+  std::ostringstream log;
+  runner.Run(script, log);
+  EXPECT_EQ(GetParam().Holds(runner.Form()), "") << TCircuitExplainer(runner.Form().Circuit()).Status();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaultScripts, ::testing::ValuesIn(kCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+// A faulty contact is cited by its fault, not as its relay's state: the
+// section is free and СП up.
+TEST(FaultCitation, NamesTheFaultNotTheRelaysState) {
+  TScenarioRunner runner(THeadlessResources::Blank(), {});
+  TScenarioScript script;
+  ASSERT_TRUE(script.Parse(kFree + "fault SP_K1 back-welded\nselect rg_sk 2\nwait 1000\n", runner.Catalog()));
+  std::ostringstream log;
+  runner.Run(script, log);
+  const TCircuit& c = runner.Form().Circuit();
+  const std::string why = TCircuitExplainer(c).Explain(c.FeedIndex("PPS")).Why;
+  EXPECT_NE(why.find("SP_K1 front open — its back side is welded shut"), std::string::npos) << why;
+  EXPECT_EQ(why.find("8-22СП occupied"), std::string::npos) << why;
+}
+
+}  // namespace
