@@ -96,6 +96,19 @@ void BM_ThrowAndBackLogged(benchmark::State& state) {
 }
 BENCHMARK(BM_ThrowAndBackLogged)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// As karvelin-sim runs a script that turned `paths on` and takes no
+// snapshot: the aid is told of every pass, but judges the wires only when a
+// board update asks for them.
+void BM_ThrowAndBackWithPaths(benchmark::State& state) {
+  TScenarioRunner runner;
+  runner.Aids().SetCurrentPaths(true);
+  SettleInPlus(runner.Form(), runner.Scheduler());
+  for (auto _ : state)
+    if (!ThrowAndBack(runner.Form(), runner.Scheduler())) state.SkipWithError("the throw did not complete");
+  Report(state);
+}
+BENCHMARK(BM_ThrowAndBackWithPaths)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 // Building the window: what every run of karvelin-sim pays before its script.
 void BM_BuildWindow(benchmark::State& state) {
   for (auto _ : state) {

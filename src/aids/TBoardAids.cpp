@@ -17,7 +17,7 @@ TBoardAids::TBoardAids(TForm1& form, TBoard& board) : FForm(form), FBoard(board)
   FPreviousTimer = form.Timer1->OnTimer;
   form.Timer1->OnTimer = [this](TComponent* sender) {
     if (FPreviousTimer) FPreviousTimer(sender);
-    FPaths->Prepare(FBoard);
+    FPaths->PassDone(FBoard);
   };
 }
 

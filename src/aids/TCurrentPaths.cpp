@@ -35,7 +35,17 @@ bool TCurrentPaths::Live(std::size_t index) const {
   return false;
 }
 
+void TCurrentPaths::PassDone(TBoard& board) {
+  FStale = true;
+  if (board.OnDirty) Prepare(board);
+}
+
 void TCurrentPaths::Prepare(TBoard& board) {
+  // Off, every wire is drawn plain; on, the wires are judged again only
+  // after a pass or when the aid was just turned on.
+  const bool judge = FStale || !FEnabled;
+  FStale = !FEnabled;
+  if (!judge) return;
   for (std::size_t i = 0; i < FShown.size(); ++i) {
     const bool live = FEnabled && Live(i);
     if (live == bool(FShown[i])) continue;

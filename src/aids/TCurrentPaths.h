@@ -34,6 +34,13 @@ class TCurrentPaths : public TBoardLayer {
   // Feeds and terms named by the wires that the circuit does not know.
   const std::vector<std::string>& UnknownNames() const { return FUnknown; }
 
+  // Told after every pass of the circuit: what conducts may have changed.
+  // A board shown in a view is brought up to date at once (its view
+  // repaints the wires that changed); an unshown one (a headless run) only
+  // when it is next updated for a snapshot, so that a run with the aid on
+  // costs no more than one without it.
+  void PassDone(TBoard& board);
+
   void Prepare(TBoard& board) override;
   void Paint(TBitmap& raster, const TRect& area, double scale) override;
 
@@ -50,6 +57,7 @@ class TCurrentPaths : public TBoardLayer {
   std::vector<char> FShown;
   std::vector<std::string> FUnknown;
   bool FEnabled = false;
+  bool FStale = true;  // a pass since the wires were last judged
 };
 
 }  // namespace karvelin

@@ -105,9 +105,31 @@ TEST_F(Aids, PathsRecomposeOnlyTheWiresThatChange) {
   Board();
   Play("select rg_sk 2\nwait 100\n");
   long long area = 0;
-  for (const TRect& r : runner.Board().Dirty()) area += (long long)r.Width() * r.Height();
+  for (const TRect& r : runner.Board().Update()) area += (long long)r.Width() * r.Height();
   EXPECT_GT(area, 0);
   EXPECT_LT(area, 1189LL * 967 / 3);
+}
+
+// Headless, the wires are judged when the board is next updated, not at
+// every pass: the board a throw leaves with the aid on all along is the one
+// it leaves with the aid turned on at the end, at every stage of the throw.
+TEST(AidsHeadless, PathsJudgedAtTheUpdateShowWhatTheyWouldHaveShownAllAlong) {
+  for (const char* wait : {"wait 100\n", "wait 750\n", "wait 3150\n", "wait 8000\n"}) {
+    TBitmap boards[2];
+    for (int late = 0; late < 2; ++late) {
+      TScenarioRunner runner;
+      if (!late) runner.Aids().SetCurrentPaths(true);
+      TScenarioScript script;
+      ASSERT_TRUE(script.Parse(kRest + "select rg_sk 2\n" + wait, runner.Catalog()));
+      std::ostringstream log;
+      runner.Board().Update();  // the aid is judged once before the throw
+      runner.Run(script, log);
+      if (late) runner.Aids().SetCurrentPaths(true);
+      runner.Board().Update();
+      boards[late] = runner.Board().Raster();
+    }
+    EXPECT_EQ(boards[0], boards[1]) << wait;
+  }
 }
 
 TEST_F(Aids, ASelectedRelayMarksItsContactsAndAContactItsRelay) {
