@@ -34,6 +34,9 @@ PACKAGES=(
   desktop-file-utils appstream man-db dpkg-dev
   # real X input (wheel notches) in the tests of the real window
   xdotool
+  # a class over the network: the broker, its tools, the client library, the
+  # class record in SQLite, the class's certificates
+  mosquitto mosquitto-clients libmosquitto-dev libqt6sql6-sqlite qt6-base-dev openssl
 )
 
 missing=()

@@ -25,13 +25,14 @@ LAYERS = [
     ["resources", "aids"],
     ["scenario"],
     ["instructor/core"],
+    ["classroom/core"],
     ["platform/qt"],
-    ["platform/qt3d"],
+    ["platform/qt3d", "classroom/qt"],
     ["views3d"],
     ["app"],
-    ["instructor/qt"],
+    ["instructor/qt", "classroom/console"],
     ["desktop"],
-    ["programs/karvelin-sim", "programs/karvelin"],
+    ["programs/karvelin-sim", "programs/karvelin", "programs/karvelin-station", "programs/karvelin-console"],
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -1,0 +1,329 @@
+#include "TStationEngine.h"
+
+#include <algorithm>
+
+#include "TScenarioCommand.h"
+#include "TScenarioContext.h"
+#include "TScenarioScript.h"
+
+namespace karvelin {
+
+namespace {
+
+// The largest history that still fits a message, with room for its fields.
+constexpr std::size_t MaxHistory = TClassMessage::MaxSize - 4096;
+// How often a watched station tells its clock, in virtual milliseconds.
+constexpr std::int64_t ClockEvery = 200;
+
+const char* PhaseName(TStationEngine::TPhase p) {
+  switch (p) {
+    case TStationEngine::TPhase::Idle: return "idle";
+    case TStationEngine::TPhase::Setup: return "setup";
+    case TStationEngine::TPhase::Running: return "running";
+    case TStationEngine::TPhase::Solved: return "solved";
+    case TStationEngine::TPhase::Ended: return "ended";
+  }
+  return "idle";
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+  return out;
+}
+
+}  // namespace
+
+TStationEngine::TStationEngine(std::string station, std::string trainee)
+    : FStation(std::move(station)), FTrainee(std::move(trainee)) {
+  Build();
+}
+
+TStationEngine::~TStationEngine() {
+  FMarker.reset();
+  FRunner->Form().SetChangeObserver(nullptr);
+}
+
+void TStationEngine::Build() {
+  if (FRunner && OnLeaving) OnLeaving();
+  if (FMarker) FFanOut.Remove(FMarker.get());
+  FMarker.reset();
+  if (FRunner) FRunner->Form().SetChangeObserver(nullptr);
+  FFanOut.Clear();
+  FPlayer.reset();
+  FRecorder.reset();
+  FRunner = std::make_unique<TScenarioRunner>();
+  FPlayer = std::make_unique<TScriptPlayer>(FRunner->Scheduler(), FRunner->Form(), FRunner->Catalog(),
+                                            FRunner->Board(), FSink);
+  FRecorder = std::make_unique<TActionRecorder>(FRunner->Form(), FRunner->Scheduler());
+  FRecorder->OnAction = [this](const TActionRecorder::TAction& a) { Logged(a.Time, a.Command); };
+  FFanOut.Add(FRecorder.get());
+  FFanOut.Add(this);
+  FRunner->Form().SetChangeObserver(&FFanOut);
+  FLamps.clear();
+  FPoint.clear();
+  for (const char* lamp : {"L_G", "L_Y", "L_R"}) {
+    FLamps.emplace_back();
+    FLamps.back().Parse(lamp, "lit", FRunner->Catalog());
+  }
+  for (const char* side : {"plus", "minus"}) {
+    FPoint.emplace_back();
+    FPoint.back().Parse("Dvigatel", side, FRunner->Catalog());
+  }
+  FLog.clear();
+  FLastClock = 0;
+}
+
+void TStationEngine::Changed(const TComponent&, std::string_view, const TPropValue&) { FDirty = true; }
+
+void TStationEngine::Logged(std::int64_t time, std::string command) {
+  FLog.push_back({time, std::move(command)});
+  if (FWatched)
+    Publish("action", TClassMessage("action").Set("t", std::to_string(time)).Set("command", FLog.back().Command));
+}
+
+std::string TStationEngine::LogScript() const {
+  std::string text;
+  std::int64_t at = 0;
+  for (const TLogEntry& e : FLog) {
+    if (e.Time > at) text += "wait " + std::to_string(e.Time - at) + '\n';
+    at = std::max(at, e.Time);
+    text += e.Command + '\n';
+  }
+  const std::int64_t now = FRunner->Scheduler().Now();
+  if (now > at) text += "wait " + std::to_string(now - at) + '\n';
+  return text;
+}
+
+std::optional<std::int64_t> TStationEngine::NextDue() const {
+  if (FFrozen) return std::nullopt;
+  const std::optional<std::int64_t> player = FPlayer->NextDue();
+  const std::optional<std::int64_t> timers = FRunner->Scheduler().NextDue();
+  std::optional<std::int64_t> due = player && timers ? std::min(*player, *timers) : player ? player : timers;
+  if (FWatched) due = std::min(due.value_or(FLastClock + ClockEvery), FLastClock + ClockEvery);
+  return due;
+}
+
+void TStationEngine::AdvanceTo(std::int64_t t) {
+  if (FFrozen || t < FRunner->Scheduler().Now()) return;
+  FPlayer->AdvanceTo(t);
+  FSink.str({});
+  if (FPhase == TPhase::Setup && !FPlayer->Playing()) {
+    FPhase = TPhase::Running;
+    FTakeOver = FRunner->Scheduler().Now();
+    FMarker->Start();
+    FDirty = true;
+  }
+  if (FPhase == TPhase::Running && FMarker->Check()) Finish(TPhase::Solved);
+  if (FWatched && t - FLastClock >= ClockEvery) {
+    FLastClock = t;
+    Publish("action", TClassMessage("clock").Set("t", std::to_string(t)));
+  }
+  PublishStateIfChanged();
+}
+
+bool TStationEngine::Act(std::string_view line, std::string& why) {
+  if (FFrozen) return why = "the station is frozen by the instructor", false;
+  if (FPhase == TPhase::Setup) return why = "the exercise is being set up", false;
+  TScenarioScript script;
+  if (line.find('\n') != std::string_view::npos || !script.Parse(line, FRunner->Catalog()))
+    return why = script.Error() ? script.Error()->Message : "one command a line", false;
+  for (const TScenarioStep& s : script.Steps()) {
+    const std::string_view name = s.Command->Name;
+    if (name != "set" && name != "select" && name != "speed" && name != "click" && name != "name")
+      return why = "'" + std::string(name) + "' is not a trainee's action", false;
+  }
+  std::function<void(std::string_view)> onName = [this](std::string_view element) {
+    if (FMarker && FPhase == TPhase::Running) FMarker->Name(element);
+  };
+  TScenarioContext context{FRunner->Scheduler(), FRunner->Form(), FRunner->Catalog(), FSink, FRunner->Board(), onName,
+                           nullptr};
+  for (const TScenarioStep& s : script.Steps()) {
+    // Controls are logged by the recorder as they change; clicks and namings here.
+    if (s.Command->Name == "click" || s.Command->Name == "name")
+      Logged(FRunner->Scheduler().Now(), std::string(line));
+    s.Command->Run(s, context);
+    if (FMarker && FPhase == TPhase::Running && TExerciseMarker::IsAction(s.Command->Name)) FMarker->Action();
+  }
+  FSink.str({});
+  if (FPhase == TPhase::Running && FMarker->Check()) Finish(TPhase::Solved);
+  PublishStateIfChanged();
+  return true;
+}
+
+bool TStationEngine::ChangeFault(std::string_view line, std::string_view by, std::string& why) {
+  TScenarioScript script;
+  if (!script.Parse(line, FRunner->Catalog()))
+    return why = script.Error() ? script.Error()->Message : "not a fault", false;
+  FPlayer->RunNow(script);
+  FSink.str({});
+  const std::int64_t now = FRunner->Scheduler().Now();
+  Logged(now, std::string(line));
+  if (FPhase == TPhase::Setup || FPhase == TPhase::Running)
+    FFaultChanges.push_back(std::to_string(now - FTakeOver) + ' ' + std::string(by) + ' ' + std::string(line));
+  return true;
+}
+
+bool TStationEngine::StartExercise(const TClassMessage& command, std::string& why) {
+  auto exercise = std::make_unique<TExercise>();
+  if (!exercise->Parse(command.Body(), FRunner->Catalog())) {
+    why = "the exercise does not read";
+    if (exercise->Error()) why += ": line " + std::to_string(exercise->Error()->Line) + ": " + exercise->Error()->Message;
+    return false;
+  }
+  if (FPhase == TPhase::Setup || FPhase == TPhase::Running) Finish(TPhase::Ended);
+  if (FMarker) FFanOut.Remove(FMarker.get());
+  FMarker.reset();
+  FExercise = std::move(exercise);
+  FExerciseName = TClassMessage::FieldText(command.Has("name") ? command.Get("name") : FExercise->Title());
+  FAttemptId = NewAttemptId ? NewAttemptId() : FStation + '-' + std::to_string(FSeq);
+  FAttemptStartWall = Wall();
+  FFaultChanges.clear();
+  FFrozen = false;
+  // A fresh window, checked against which the exercise is read again.
+  Build();
+  FExercise = std::make_unique<TExercise>();
+  FExercise->Parse(command.Body(), FRunner->Catalog());
+  FTakeOver = 0;
+  FPhase = TPhase::Setup;
+  std::string ignored;
+  for (const TExercise::TFault& f : FExercise->Faults())
+    ChangeFault("fault " + f.Element + ' ' + f.Kind, "exercise", ignored);
+  FPlayer->Start(FExercise->Setup());
+  FPlayer->RunToEnd();
+  FSink.str({});
+  FMarker = std::make_unique<TExerciseMarker>(*FExercise, FRunner->Scheduler());
+  FFanOut.Add(FMarker.get());
+  FTakeOver = FRunner->Scheduler().Now();
+  FPhase = TPhase::Running;
+  FMarker->Start();
+  if (OnReset) OnReset();
+  if (FWatched) PublishHistory();
+  FDirty = true;
+  return true;
+}
+
+void TStationEngine::Finish(TPhase how) {
+  FPhase = how;
+  FEndTime = FRunner->Scheduler().Now();
+  FPlayer->Stop();
+  if (FMarker) FFanOut.Remove(FMarker.get());
+  const TExerciseResult r = FMarker ? FMarker->Result() : TExerciseResult{};
+  const int mark = r.Solved ? std::max(3, 5 - int(r.WronglyNamed.size())) : 2;
+  TClassMessage m("result");
+  m.Set("id", FAttemptId)
+      .Set("station", FStation)
+      .Set("trainee", TClassMessage::FieldText(FTrainee))
+      .Set("exercise", FExerciseName)
+      .Set("started", std::to_string(FAttemptStartWall))
+      .Set("solved", r.Solved ? "1" : "0")
+      .Set("time_ms", std::to_string(r.Solved ? r.TimeMs : FEndTime - FTakeOver))
+      .Set("actions", std::to_string(r.Actions))
+      .Set("named", TClassMessage::FieldText(Joined(r.Named)))
+      .Set("wrongly_named", TClassMessage::FieldText(Joined(r.WronglyNamed)))
+      .Set("mark", std::to_string(mark));
+  std::string faults;
+  for (const std::string& f : FFaultChanges) faults += f + '\n';
+  m.SetBody(faults);
+  Publish("result", std::move(m));
+  FDirty = true;
+}
+
+bool TStationEngine::Command(const TClassMessage& c, std::string& why) {
+  const std::string& kind = c.Kind();
+  bool done = true;
+  if (kind == "exercise") {
+    done = StartExercise(c, why);
+  } else if (kind == "fault" || kind == "repair") {
+    const std::string element = c.Get("element");
+    std::string line = kind + ' ' + element;
+    if (kind == "fault") line += ' ' + c.Get("kind");
+    // One command, its words as the script language reads them.
+    if (element.empty() || line.find('#') != std::string::npos) return why = "no element", false;
+    done = ChangeFault(line, "instructor", why);
+  } else if (kind == "freeze" || kind == "resume") {
+    FFrozen = kind == "freeze";
+  } else if (kind == "end") {
+    if (FPhase != TPhase::Setup && FPhase != TPhase::Running) return why = "no exercise running", false;
+    Finish(TPhase::Ended);
+  } else if (kind == "message") {
+    if (OnMessage) OnMessage(c.Get("text"));
+  } else if (kind == "watch") {
+    FWatched = c.Get("on") == "1";
+    if (FWatched) PublishHistory();
+  } else {
+    return why = "unknown command '" + TClassMessage::FieldText(kind) + "'", false;
+  }
+  if (!done) return false;
+  if (kind != "watch" && kind != "message") Event(kind, &c);
+  FDirty = true;
+  PublishStateIfChanged();
+  return true;
+}
+
+void TStationEngine::PublishHistory() {
+  TClassMessage h("history");
+  h.Set("t", std::to_string(FRunner->Scheduler().Now()));
+  std::string script = LogScript();
+  h.Set("complete", script.size() <= MaxHistory ? "1" : "0");
+  if (script.size() <= MaxHistory) h.SetBody(std::move(script));
+  Publish("history", std::move(h));
+}
+
+void TStationEngine::Event(std::string kind, const TClassMessage* cause, std::string detail) {
+  TClassMessage e(std::move(kind));
+  e.Set("t", std::to_string(FRunner->Scheduler().Now()));
+  const long long now = Wall();
+  e.Set("applied", std::to_string(now));
+  if (cause && cause->Number("sent")) e.Set("latency_ms", std::to_string(now - *cause->Number("sent")));
+  if (!detail.empty()) e.Set("detail", detail);
+  Publish("event", std::move(e));
+}
+
+std::string TStationEngine::Summary() const {
+  std::string lamps;
+  const char* names[] = {"green", "yellow", "red"};
+  for (std::size_t i = 0; i < FLamps.size(); ++i)
+    if (FLamps[i].Holds()) lamps += std::string(lamps.empty() ? "" : " ") + names[i];
+  const std::string point = FPoint[0].Holds() ? "plus" : FPoint[1].Holds() ? "minus" : "";
+  return std::string(PhaseName(FPhase)) + '|' + (FFrozen ? "1" : "0") + '|' + lamps + '|' + point + '|' +
+         FExerciseName + '|' + std::to_string(FFaultChanges.size());
+}
+
+TClassMessage TStationEngine::State() const {
+  TClassMessage m("state");
+  std::string lamps;
+  const char* names[] = {"green", "yellow", "red"};
+  for (std::size_t i = 0; i < FLamps.size(); ++i)
+    if (FLamps[i].Holds()) lamps += std::string(lamps.empty() ? "" : " ") + names[i];
+  const std::int64_t now = FRunner->Scheduler().Now();
+  const bool over = FPhase == TPhase::Solved || FPhase == TPhase::Ended;
+  m.Set("trainee", TClassMessage::FieldText(FTrainee))
+      .Set("phase", PhaseName(FPhase))
+      .Set("frozen", FFrozen ? "1" : "0")
+      .Set("exercise", FExerciseName)
+      .Set("elapsed_ms", std::to_string(FPhase == TPhase::Idle ? 0 : (over ? FEndTime : now) - FTakeOver))
+      .Set("lamps", lamps)
+      .Set("point", FPoint[0].Holds() ? "plus" : FPoint[1].Holds() ? "minus" : "")
+      .Set("fault_changes", std::to_string(FFaultChanges.size()))
+      .Set("t", std::to_string(now))
+      .Set("seq", std::to_string(FSeq))
+      .Set("sent", std::to_string(Wall()));
+  return m;
+}
+
+void TStationEngine::PublishStateIfChanged() {
+  if (!FDirty) return;
+  FDirty = false;
+  std::string summary = Summary();
+  if (summary == FLastSummary) return;
+  FLastSummary = std::move(summary);
+  ++FSeq;
+  Publish("state", State(), true);
+}
+
+void TStationEngine::Publish(std::string leaf, TClassMessage m, bool retain) {
+  if (OnPublish) OnPublish({std::move(leaf), std::move(m), retain});
+}
+
+}  // namespace karvelin

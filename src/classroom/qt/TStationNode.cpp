@@ -1,0 +1,117 @@
+#include "TStationNode.h"
+
+#include <QDateTime>
+#include <QUuid>
+#include <algorithm>
+
+namespace karvelin {
+
+namespace {
+constexpr std::size_t RememberedCommands = 256;
+}
+
+TStationNode::TStationNode(const TClassCredentials& credentials, std::string trainee, QObject* parent)
+    : QObject(parent),
+      FCredentials(credentials),
+      FTopics(credentials.Class.toStdString()),
+      FEngine(credentials.User.toStdString(), std::move(trainee)) {
+  const std::string station = credentials.User.toStdString();
+  FLink = std::make_unique<TBrokerLink>(
+      credentials, "karvelin-" + FTopics.Class() + "-" + station,
+      TBrokerLink::TWill{FTopics.Out(station, "presence"), TClassMessage("offline").Encode()}, this);
+  FEngine.WallClock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+  FEngine.NewAttemptId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); };
+  FEngine.OnPublish = [this](const TStationEngine::TOutgoing& out) { Publish(out); };
+  FEngine.OnMessage = [this](const std::string& text) {
+    if (OnMessage) OnMessage(QString::fromStdString(text));
+  };
+  FEngine.OnLeaving = [this] { FDriver.reset(); };
+  FEngine.OnReset = [this] { Drive(); };
+  FLink->OnMessage = [this](const std::string& topic, const std::string& payload) { Received(topic, payload); };
+  FLink->OnConnected = [this](bool up) {
+    if (!up) {
+      Log(QStringLiteral("lost the broker; results are kept until it is back"));
+      return;
+    }
+    FLink->Publish(FTopics.Out(FEngine.Station(), "presence"), TClassMessage("online").Encode(), true);
+    FLink->Publish(FTopics.Out(FEngine.Station(), "state"), FEngine.State().Encode(), true);
+    SendOwed();
+  };
+  FLink->OnDelivered = [this](int mid) {
+    std::erase_if(FOwed, [mid](const TOwed& o) { return o.MessageId == mid; });
+  };
+  FLink->OnRefused = [this](const QString& why) { Log(QStringLiteral("the broker refused the station: ") + why); };
+  FLink->Subscribe(FTopics.Commands(FEngine.Station()));
+  FLink->Subscribe(FTopics.ClassCommands());
+}
+
+TStationNode::~TStationNode() {
+  FEngine.OnPublish = nullptr;
+  FLink->Stop();
+}
+
+void TStationNode::Drive() {
+  FDriver = std::make_unique<TRealTimeDriver>(FEngine.Scheduler());
+  FDriver->SetAdvancer([this](std::int64_t t) { FEngine.AdvanceTo(t); }, [this] { return FEngine.NextDue(); });
+  FDriver->Start();
+  FDriver->Rebase();  // the new window's clock may stand past 0 already (the exercise's setup)
+}
+
+bool TStationNode::Start(QString& error) {
+  Drive();
+  return FLink->Start(error);
+}
+
+bool TStationNode::Act(std::string_view line, std::string& why) {
+  FDriver->Sync();
+  const bool done = FEngine.Act(line, why);
+  FDriver->Rebase();
+  return done;
+}
+
+void TStationNode::Publish(const TStationEngine::TOutgoing& out) {
+  const std::string topic = FTopics.Out(FEngine.Station(), out.Leaf);
+  std::string payload = out.Message.Encode();
+  if (out.Leaf != "result") {
+    FLink->Publish(topic, payload, out.Retain);  // the next state says it again if this is lost
+    return;
+  }
+  FOwed.push_back({out.Message.Get("id"), std::move(payload), std::nullopt});
+  SendOwed();
+}
+
+void TStationNode::SendOwed() {
+  const std::string topic = FTopics.Out(FEngine.Station(), "result");
+  for (TOwed& o : FOwed)
+    if (!o.MessageId) o.MessageId = FLink->Publish(topic, o.Payload);
+}
+
+void TStationNode::Received(const std::string& topic, const std::string& payload) {
+  const QString where = QString::fromStdString(topic);
+  if (topic != FTopics.Commands(FEngine.Station()) && topic != FTopics.ClassCommands()) {
+    Log(QStringLiteral("dropped a message on %1: not a topic of this station").arg(where));
+    return;
+  }
+  std::string why;
+  const std::optional<TClassMessage> command = TClassMessage::Decode(payload, why);
+  if (!command) {
+    Log(QStringLiteral("dropped a message on %1: %2").arg(where, QString::fromStdString(why)));
+    return;
+  }
+  const std::string id = command->Get("cid");
+  if (!id.empty() && std::find(FDone.begin(), FDone.end(), id) != FDone.end()) return;  // a repeat
+  FDriver->Sync();
+  const bool done = FEngine.Command(*command, why);
+  FDriver->Rebase();
+  if (!done) {
+    Log(QStringLiteral("refused command '%1' on %2: %3")
+            .arg(QString::fromStdString(command->Kind()), where, QString::fromStdString(why)));
+    return;
+  }
+  if (!id.empty()) {
+    FDone.push_back(id);
+    if (FDone.size() > RememberedCommands) FDone.pop_front();
+  }
+}
+
+}  // namespace karvelin

@@ -1,0 +1,70 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "TBrokerLink.h"
+#include "TClassTopics.h"
+#include "TRealTimeDriver.h"
+#include "TStationEngine.h"
+
+namespace karvelin {
+
+// A trainee's station on the class's broker: the station engine on a clock
+// that follows real time, its link, and the results it still owes the
+// console. A station that loses the broker keeps working; its results wait
+// in order and go out when it is back, until the broker has them.
+class TStationNode : public QObject {
+ public:
+  TStationNode(const TClassCredentials& credentials, std::string trainee, QObject* parent = nullptr);
+  ~TStationNode() override;
+
+  bool Start(QString& error);
+  TStationEngine& Engine() { return FEngine; }
+  TBrokerLink& Link() { return *FLink; }
+  // Brings the clock up to now, then does what the trainee did.
+  bool Act(std::string_view line, std::string& why);
+  // Results not yet taken by the broker.
+  std::size_t Owed() const { return FOwed.size(); }
+
+  // Loses the broker as a pulled cable would, and comes back.
+  void Drop() {
+    FLink->Drop();
+    for (TOwed& o : FOwed) o.MessageId.reset();  // that session's acknowledgements will not come
+  }
+  bool Reconnect(QString& error) { return FLink->Start(error); }
+
+  // Why a message was dropped or a command refused, for the station's log.
+  std::function<void(const QString&)> OnLog;
+  std::function<void(const QString&)> OnMessage;
+
+ private:
+  struct TOwed {
+    std::string Id, Payload;
+    std::optional<int> MessageId;  // the broker's acknowledgement awaited
+  };
+  void Received(const std::string& topic, const std::string& payload);
+  void Publish(const TStationEngine::TOutgoing& out);
+  void SendOwed();
+  // Follows the engine's clock (a new one with every exercise) from now.
+  void Drive();
+  void Log(const QString& text) {
+    if (OnLog) OnLog(text);
+  }
+
+  TClassCredentials FCredentials;
+  TClassTopics FTopics;
+  TStationEngine FEngine;
+  std::unique_ptr<TRealTimeDriver> FDriver;  // of the engine's present window
+  std::unique_ptr<TBrokerLink> FLink;
+  std::deque<TOwed> FOwed;
+  // Commands already carried out, by the console's id, for QoS 1 repeats.
+  std::deque<std::string> FDone;
+};
+
+}  // namespace karvelin
