@@ -1,0 +1,362 @@
+#include "TConsoleWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "TCircuit.h"
+#include "TClassConsole.h"
+#include "TClassRecord.h"
+#include "TScenarioRunner.h"
+#include "TStationSheet.h"
+
+namespace karvelin {
+
+namespace {
+
+enum TColumn { ColStation, ColTrainee, ColConnected, ColExercise, ColPhase, ColElapsed, ColLamps, ColPoint, ColFaults,
+               ColCount };
+
+// A combo box that turns with the wheel only once it was clicked into, so
+// a wheel over the dialog never changes a fault by accident.
+class TSteadyCombo : public QComboBox {
+ public:
+  TSteadyCombo() { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void wheelEvent(QWheelEvent* e) override {
+    if (hasFocus()) QComboBox::wheelEvent(e);
+    else e->ignore();
+  }
+};
+
+QIcon LampIcon(const QStringList& lamps) {
+  QPixmap p(3 * 16, 16);
+  p.fill(Qt::transparent);
+  QPainter painter(&p);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const std::pair<const char*, QColor> all[] = {
+      {"green", QColor(0, 170, 60)}, {"yellow", QColor(240, 200, 0)}, {"red", QColor(220, 30, 30)}};
+  int x = 0;
+  for (const auto& [name, colour] : all) {
+    const bool lit = lamps.contains(QLatin1String(name));
+    painter.setPen(QColor(60, 60, 60));
+    painter.setBrush(lit ? colour : QColor(70, 70, 70));
+    painter.drawEllipse(x + 2, 2, 12, 12);
+    x += 16;
+  }
+  return QIcon(p);
+}
+
+QString Clock(qint64 ms) {
+  const qint64 s = std::max<qint64>(0, ms / 1000);
+  return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+TConsoleWindow::TConsoleWindow(TClassConsole& console, TClassRecord& record, QString exercises, QWidget* parent)
+    : QMainWindow(parent), FConsole(console), FRecord(record), FExercises(std::move(exercises)) {
+  setObjectName("ConsoleWindow");
+  setWindowTitle(tr("Karvelin class console: %1").arg(QString::fromStdString(console.Topics().Class())));
+
+  FStations = new QTableWidget(0, ColCount);
+  FStations->setObjectName("StationTable");
+  FStations->setHorizontalHeaderLabels({tr("Station"), tr("Trainee"), tr("Connected"), tr("Exercise"),
+                                        tr("State"), tr("Time"), tr("Lamps"), tr("Point"), tr("Faults changed")});
+  FStations->verticalHeader()->hide();
+  FStations->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FStations->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FStations->setSortingEnabled(false);
+  FStations->horizontalHeader()->setSectionResizeMode(ColExercise, QHeaderView::Stretch);
+  FStations->setIconSize(QSize(48, 16));
+  connect(FStations, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    OpenSheet(FStations->item(row, ColStation)->text().toStdString());
+  });
+
+  FResults = new QTableWidget(0, 8);
+  FResults->setObjectName("ResultTable");
+  FResults->setHorizontalHeaderLabels({tr("Started"), tr("Trainee"), tr("Station"), tr("Exercise"), tr("Solved"),
+                                       tr("Time"), tr("Actions"), tr("Mark")});
+  FResults->verticalHeader()->hide();
+  FResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FResults->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+  FFigures = new QTableWidget(0, 5);
+  FFigures->setObjectName("FigureTable");
+  FFigures->setHorizontalHeaderLabels(
+      {tr("Exercise"), tr("Attempts"), tr("Solved"), tr("Mean time"), tr("Mean mark")});
+  FFigures->verticalHeader()->hide();
+  FFigures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FFigures->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  auto* resultsPage = new QWidget;
+  auto* resultsLayout = new QVBoxLayout(resultsPage);
+  resultsLayout->addWidget(FResults, 3);
+  resultsLayout->addWidget(new QLabel(tr("By exercise")));
+  resultsLayout->addWidget(FFigures, 1);
+
+  FTabs = new QTabWidget;
+  FTabs->addTab(FStations, tr("Stations"));
+  FTabs->addTab(resultsPage, tr("Results"));
+  setCentralWidget(FTabs);
+
+  auto* bar = addToolBar(tr("Class"));
+  bar->setObjectName("ClassToolBar");
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bar->addAction(tr("Open sheet"), this, [this] {
+    for (const QString& s : Chosen()) OpenSheet(s.toStdString());
+  });
+  bar->addAction(tr("Push exercise…"), this, &TConsoleWindow::AskPush);
+  bar->addAction(tr("Set fault…"), this, &TConsoleWindow::AskFault);
+  bar->addAction(tr("Repair all"), this, [this] { SendToChosen(TClassMessage("repair").Set("element", "all")); });
+  bar->addSeparator();
+  bar->addAction(tr("Freeze"), this, [this] { SendToChosen(TClassMessage("freeze")); });
+  bar->addAction(tr("Resume"), this, [this] { SendToChosen(TClassMessage("resume")); });
+  bar->addAction(tr("End exercise"), this, [this] { SendToChosen(TClassMessage("end")); });
+  bar->addSeparator();
+  bar->addAction(tr("Message…"), this, &TConsoleWindow::AskMessage);
+
+  QMenu* file = menuBar()->addMenu(tr("&Class"));
+  file->addAction(tr("Export results as CSV…"), this, [this] { Export(false); });
+  file->addAction(tr("Export results as xAPI statements…"), this, [this] { Export(true); });
+  file->addSeparator();
+  file->addAction(tr("&Quit"), QKeySequence::Quit, qApp, &QApplication::quit);
+
+  FNote = new QLabel;
+  statusBar()->addWidget(FNote, 1);
+  Note(tr("Select stations to command them; with none selected a command goes to the whole class."));
+
+  console.OnStation = [this](const std::string& s) { StationChanged(s); };
+  console.OnSheet = [this](const std::string& s, const TClassMessage& m) {
+    const auto it = FSheets.find(s);
+    if (it != FSheets.end() && it->second) it->second->Follow(m);
+  };
+  console.OnResult = [this](const std::string& s, const TClassMessage& r, bool added) {
+    if (!added) return;
+    Note(tr("%1: result of \"%2\" recorded").arg(QString::fromStdString(s), QString::fromStdString(r.Get("exercise"))));
+    RefreshResults();
+  };
+  console.OnEvent = [this](const std::string& s, const TClassMessage& e) {
+    if (e.Kind() == "exercise")
+      Note(tr("%1 took up the exercise").arg(QString::fromStdString(s)));
+  };
+  for (const auto& [name, station] : console.Stations()) StationChanged(name);
+  auto* tick = new QTimer(this);
+  connect(tick, &QTimer::timeout, this, &TConsoleWindow::RefreshElapsed);
+  tick->start(1000);
+  RefreshResults();
+  resize(1280, 720);
+}
+
+TConsoleWindow::~TConsoleWindow() {
+  FConsole.OnStation = nullptr;
+  FConsole.OnSheet = nullptr;
+  FConsole.OnResult = nullptr;
+  FConsole.OnEvent = nullptr;
+}
+
+void TConsoleWindow::Note(const QString& text) { FNote->setText(text); }
+
+int TConsoleWindow::RowOf(const std::string& station) const {
+  const QString name = QString::fromStdString(station);
+  for (int row = 0; row < FStations->rowCount(); ++row)
+    if (FStations->item(row, ColStation)->text() == name) return row;
+  return -1;
+}
+
+void TConsoleWindow::StationChanged(const std::string& station) {
+  int row = RowOf(station);
+  if (row < 0) {
+    // Kept in order of the stations' names.
+    row = 0;
+    const QString name = QString::fromStdString(station);
+    while (row < FStations->rowCount() && FStations->item(row, ColStation)->text() < name) ++row;
+    FStations->insertRow(row);
+    for (int c = 0; c < ColCount; ++c) FStations->setItem(row, c, new QTableWidgetItem);
+    FStations->item(row, ColStation)->setText(name);
+  }
+  FillRow(row, station);
+}
+
+void TConsoleWindow::FillRow(int row, const std::string& station) {
+  const TClassConsole::TStation& s = FConsole.Stations().at(station);
+  const TClassMessage& state = s.State;
+  auto text = [&](std::string_view key) { return QString::fromStdString(state.Get(key)); };
+  FStations->item(row, ColTrainee)->setText(text("trainee"));
+  FStations->item(row, ColConnected)->setText(s.Online ? tr("yes") : tr("no"));
+  FStations->item(row, ColConnected)->setForeground(s.Online ? QColor(0, 120, 40) : QColor(190, 0, 0));
+  FStations->item(row, ColExercise)->setText(text("exercise"));
+  const QString phase = text("phase");
+  QString shown = phase == "setup"     ? tr("setting up")
+                  : phase == "running" ? tr("working")
+                  : phase == "solved"  ? tr("solved")
+                  : phase == "ended"   ? tr("ended")
+                                       : tr("idle");
+  if (state.Get("frozen") == "1") shown += tr(", frozen");
+  FStations->item(row, ColPhase)->setText(shown);
+  const QStringList lamps = text("lamps").split(' ', Qt::SkipEmptyParts);
+  FStations->item(row, ColLamps)->setIcon(LampIcon(lamps));
+  const QString point = text("point");
+  FStations->item(row, ColPoint)->setText(point == "plus" ? tr("plus") : point == "minus" ? tr("minus") : QString());
+  FStations->item(row, ColFaults)->setText(text("fault_changes"));
+  FStations->item(row, ColElapsed)->setData(Qt::UserRole, QVariant(qlonglong(s.StateReceived)));
+  RefreshElapsed();
+}
+
+void TConsoleWindow::RefreshElapsed() {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  for (const auto& [name, s] : FConsole.Stations()) {
+    const int row = RowOf(name);
+    if (row < 0 || !s.State.Number("elapsed_ms")) continue;
+    qint64 ms = *s.State.Number("elapsed_ms");
+    // A running, unfrozen exercise goes on between the station's reports.
+    if (s.State.Get("phase") == "running" && s.State.Get("frozen") != "1" && s.Online) ms += now - s.StateReceived;
+    FStations->item(row, ColElapsed)->setText(s.State.Get("phase") == "idle" ? QString() : Clock(ms));
+  }
+}
+
+void TConsoleWindow::RefreshResults() {
+  const auto attempts = FRecord.Attempts();
+  FResults->setRowCount(int(attempts.size()));
+  for (int row = 0; row < attempts.size(); ++row) {
+    const TClassRecord::TAttempt& a = attempts[row];
+    const QStringList cells{QDateTime::fromMSecsSinceEpoch(a.Started).toString("yyyy-MM-dd HH:mm"), a.Trainee,
+                            a.Station, a.Exercise, a.Solved ? tr("yes") : tr("no"), Clock(a.TimeMs),
+                            QString::number(a.Actions), QString::number(a.Mark)};
+    for (int c = 0; c < cells.size(); ++c) FResults->setItem(row, c, new QTableWidgetItem(cells[c]));
+  }
+  const auto figures = FRecord.Figures();
+  FFigures->setRowCount(int(figures.size()));
+  for (int row = 0; row < figures.size(); ++row) {
+    const auto& f = figures[row];
+    const QStringList cells{f.Exercise, QString::number(f.Attempts), QString::number(f.Solved),
+                            Clock(qint64(f.MeanTimeMs)), QString::number(f.MeanMark, 'f', 1)};
+    for (int c = 0; c < cells.size(); ++c) FFigures->setItem(row, c, new QTableWidgetItem(cells[c]));
+  }
+  FResults->resizeColumnsToContents();
+  FResults->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+}
+
+void TConsoleWindow::ShowResults() { FTabs->setCurrentIndex(1); }
+
+QStringList TConsoleWindow::Chosen() const {
+  QStringList names;
+  for (const QModelIndex& i : FStations->selectionModel()->selectedRows())
+    names << FStations->item(i.row(), ColStation)->text();
+  return names;
+}
+
+void TConsoleWindow::SendToChosen(const TClassMessage& command) {
+  const QStringList chosen = Chosen();
+  bool sent = true;
+  if (chosen.isEmpty()) sent = FConsole.Send({}, command);
+  for (const QString& s : chosen) sent = FConsole.Send(s.toStdString(), command) && sent;
+  Note(!sent             ? tr("Not connected to the class's broker: nothing was sent.")
+       : chosen.isEmpty() ? tr("Sent to the whole class.")
+                          : tr("Sent to %1.").arg(chosen.join(", ")));
+}
+
+void TConsoleWindow::OpenSheet(const std::string& station) {
+  auto& sheet = FSheets[station];
+  if (!sheet) {
+    const auto it = FConsole.Stations().find(station);
+    const QString trainee = it == FConsole.Stations().end() ? QString()
+                                                             : QString::fromStdString(it->second.State.Get("trainee"));
+    sheet = new TStationSheet(QString::fromStdString(station), trainee, this);
+    connect(sheet, &QObject::destroyed, this,
+            [this, station] { FConsole.Send(station, TClassMessage("watch").Set("on", "0")); });
+  }
+  sheet->show();
+  sheet->raise();
+  FConsole.Send(station, TClassMessage("watch").Set("on", "1"));
+}
+
+bool TConsoleWindow::PushExercise(const QString& path, bool toAll) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(TClassMessage::MaxSize) - 4096) {
+    Note(tr("Cannot read %1.").arg(path));
+    return false;
+  }
+  TClassMessage command("exercise");
+  command.Set("name", TClassMessage::FieldText(QFileInfo(path).completeBaseName().toStdString()));
+  command.SetBody(file.readAll().toStdString());
+  if (toAll) return FConsole.Send({}, command);
+  SendToChosen(command);
+  return true;
+}
+
+void TConsoleWindow::AskPush() {
+  const QString path = QFileDialog::getOpenFileName(this, tr("Exercise to hand out"), FExercises,
+                                                    tr("Exercises (*.exercise)"));
+  if (!path.isEmpty()) PushExercise(path, false);
+}
+
+void TConsoleWindow::AskFault() {
+  // The circuit's elements and the faults each can have, from a window of our own.
+  if (!FCatalogue) FCatalogue = std::make_unique<TScenarioRunner>();
+  const TCircuit& circuit = FCatalogue->Form().Circuit();
+  QDialog dialog(this);
+  dialog.setWindowTitle(tr("Set a fault"));
+  auto* form = new QFormLayout(&dialog);
+  auto* element = new TSteadyCombo;
+  auto* kind = new TSteadyCombo;
+  for (const std::string& name : circuit.FaultableElements()) element->addItem(QString::fromStdString(name));
+  auto fillKinds = [&] {
+    kind->clear();
+    for (TFaultKind k : circuit.FaultKinds(element->currentText().toStdString()))
+      kind->addItem(QString::fromLatin1(TCircuit::FaultName(k)));
+  };
+  connect(element, &QComboBox::currentIndexChanged, &dialog, fillKinds);
+  fillKinds();
+  form->addRow(tr("Element"), element);
+  form->addRow(tr("Fault"), kind);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted || kind->currentText().isEmpty()) return;
+  SendToChosen(TClassMessage("fault")
+                   .Set("element", element->currentText().toStdString())
+                   .Set("kind", kind->currentText().toStdString()));
+}
+
+void TConsoleWindow::AskMessage() {
+  bool ok = false;
+  const QString text = QInputDialog::getText(this, tr("Message to the trainees"), tr("Message:"), QLineEdit::Normal,
+                                             {}, &ok);
+  if (ok && !text.trimmed().isEmpty())
+    SendToChosen(TClassMessage("message").Set("text", TClassMessage::FieldText(text.trimmed().toStdString())));
+}
+
+void TConsoleWindow::Export(bool xapi) {
+  const QString path = QFileDialog::getSaveFileName(
+      this, xapi ? tr("Export xAPI statements") : tr("Export results"),
+      QDir::home().filePath(xapi ? "class-results.json" : "class-results.csv"),
+      xapi ? tr("JSON (*.json)") : tr("CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  const bool done = xapi ? FRecord.ExportXapi(path, HomePage)
+                         : FRecord.ExportCsv(path);
+  Note(done ? tr("Written: %1").arg(path) : FRecord.Error());
+}
+
+}  // namespace karvelin

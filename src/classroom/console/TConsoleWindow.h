@@ -1,0 +1,69 @@
+#pragma once
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "TClassMessage.h"
+
+class QLabel;
+class QTabWidget;
+class QTableWidget;
+
+namespace karvelin {
+
+class TClassConsole;
+class TClassRecord;
+class TScenarioRunner;
+class TStationSheet;
+
+// The instructor's console: the class's stations at a glance, their sheets,
+// the exercises, faults and messages sent to them, and the class's results.
+class TConsoleWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  TConsoleWindow(TClassConsole& console, TClassRecord& record, QString exercises, QWidget* parent = nullptr);
+  ~TConsoleWindow() override;
+
+  // The station rows' column of a station, for tests; -1 when not listed.
+  int RowOf(const std::string& station) const;
+  QTableWidget* StationTable() const { return FStations; }
+  QTableWidget* ResultTable() const { return FResults; }
+  void OpenSheet(const std::string& station);
+  void ShowResults();
+  // Sends an exercise file to the chosen stations (all of them: to the class).
+  bool PushExercise(const QString& file, bool toAll);
+
+ private:
+  void StationChanged(const std::string& station);
+  void FillRow(int row, const std::string& station);
+  void RefreshElapsed();
+  void RefreshResults();
+  QStringList Chosen() const;
+  void SendToChosen(const TClassMessage& command);
+  void AskPush();
+  void AskFault();
+  void AskMessage();
+  void Export(bool xapi);
+  void Note(const QString& text);
+
+ public:
+  // Where the record's xAPI statements say the trainees' accounts are.
+  QString HomePage = QStringLiteral("https://karvelin.invalid");
+
+ private:
+
+  TClassConsole& FConsole;
+  TClassRecord& FRecord;
+  QString FExercises;
+  QTableWidget* FStations = nullptr;
+  QTableWidget* FResults = nullptr;
+  QTableWidget* FFigures = nullptr;
+  QTabWidget* FTabs = nullptr;
+  QLabel* FNote = nullptr;
+  std::map<std::string, QPointer<TStationSheet>> FSheets;
+  std::unique_ptr<TScenarioRunner> FCatalogue;
+};
+
+}  // namespace karvelin
