@@ -8,6 +8,7 @@
 #include "TCheckBox.h"
 #include "TCircuitProbe.h"
 #include "TGifAnimator.h"
+#include "TNetworkCompiler.h"
 #include "TTimer.h"
 
 namespace karvelin {
@@ -19,105 +20,18 @@ using C = TCircuitCommand;
 
 [[noreturn]] void Bad(const std::string& what) { throw std::logic_error("circuit description: " + what); }
 
-// A network as parsed, before it is laid out flat.
-struct TParsed {
-  TCircuitNode::TKind Kind = TCircuitNode::Term;
-  int Index = 0;
-  std::vector<TParsed> Members;
-};
-
-// Reads a network text: alternatives (|) of series (&) of terms, [conditions]
-// and parenthesised networks.
-class TNetworkParser {
- public:
-  TNetworkParser(std::string_view text, const std::function<int(std::string_view)>& term,
-                 const std::function<int(std::string_view)>& condition)
-      : FText(text), FTerm(term), FCondition(condition) {}
-
-  TParsed Parse() {
-    TParsed p = Alternatives();
-    Skip();
-    if (FAt != FText.size()) Fail("unexpected '" + std::string(1, FText[FAt]) + "'");
-    return p;
-  }
-
- private:
-  void Skip() {
-    while (FAt < FText.size() && FText[FAt] == ' ') ++FAt;
-  }
-  bool Take(char c) {
-    Skip();
-    if (FAt < FText.size() && FText[FAt] == c) {
-      ++FAt;
-      return true;
-    }
-    return false;
-  }
-  std::string_view Word() {
-    Skip();
-    const std::size_t from = FAt;
-    while (FAt < FText.size() && std::string_view(" &|()[]").find(FText[FAt]) == std::string_view::npos) ++FAt;
-    return FText.substr(from, FAt - from);
-  }
-  [[noreturn]] void Fail(const std::string& what) const {
-    Bad("'" + std::string(FText) + "': " + what);
-  }
-  TParsed Group(TCircuitNode::TKind kind, TParsed first, char op, TParsed (TNetworkParser::*next)()) {
-    if (!Take(op)) return first;
-    TParsed g{kind, 0, {}};
-    g.Members.push_back(std::move(first));
-    do g.Members.push_back((this->*next)());
-    while (Take(op));
-    return g;
-  }
-  TParsed Alternatives() { return Group(TCircuitNode::Parallel, Series(), '|', &TNetworkParser::Series); }
-  TParsed Series() { return Group(TCircuitNode::Series, Atom(), '&', &TNetworkParser::Atom); }
-  TParsed Atom() {
-    if (Take('(')) {
-      TParsed p = Alternatives();
-      if (!Take(')')) Fail("missing ')'");
-      return p;
-    }
-    if (Take('[')) {
-      const std::string_view name = Word();
-      if (!Take(']')) Fail("missing ']'");
-      const int row = FCondition(name);
-      if (row < 0) Fail("no condition " + std::string(name));
-      return {TCircuitNode::Condition, row, {}};
-    }
-    const std::string_view name = Word();
-    if (name.empty()) Fail("a term is missing");
-    std::string key(name);
-    const std::size_t mark = FAt;
-    const std::string_view side = Word();
-    if (side == "front" || side == "back" || side == "minus" || side == "plus" || side == "running" ||
-        side == "stopped")
-      key += " " + std::string(side);
-    else
-      FAt = mark;
-    const int term = FTerm(key);
-    if (term < 0) Fail("no term '" + key + "'");
-    return {TCircuitNode::Term, term, {}};
-  }
-
-  std::string_view FText;
-  std::size_t FAt = 0;
-  const std::function<int(std::string_view)>& FTerm;
-  const std::function<int(std::string_view)>& FCondition;
-};
-
-void LayOut(const TParsed& p, std::vector<TCircuitNode>& out) {
-  const std::size_t at = out.size();
-  out.push_back({p.Kind, std::uint16_t(p.Index), 1});
-  for (const TParsed& m : p.Members) LayOut(m, out);
-  out[at].Size = std::uint16_t(out.size() - at);
-}
-
 template <class T>
 T* Find(const TCircuit::TFind& find, const char* name) {
   auto* t = dynamic_cast<T*>(find(name));
   if (!t) Bad(std::string("no element ") + name + " of the right kind");
   return t;
+}
+
+const void* What(const auto& t) {
+  if (t.Contact) return t.Contact;
+  if (t.Relay) return t.Relay;
+  if (t.Box) return t.Box;
+  return t.Timer;
 }
 
 }  // namespace
@@ -201,7 +115,7 @@ TCircuit::TCircuit(const TFind& find) {
       return c;
     };
     FRows[r].First = std::uint32_t(FNodes.size());
-    if (row.Feed) LayOut(TNetworkParser(row.Feed, term, condition).Parse(), FNodes);
+    if (row.Feed) TNetworkCompiler::Parse(row.Feed, term, condition, FNodes);
     FRows[r].End = std::uint32_t(FNodes.size());
     if (row.Command != C::None) {
       if (!row.Feed) Bad(row.Element + std::string(" is commanded without a feed"));
@@ -216,14 +130,25 @@ TCircuit::TCircuit(const TFind& find) {
       FFeeds.push_back({int(r)});
   }
   // Each governed network compiled for the pass.
+  std::vector<TNetworkStep> plan;
+  for (int r : FPassRows)
+    FRows[std::size_t(r)].Entry =
+        TNetworkCompiler::Compile(FNodes, FRows[std::size_t(r)].First, kClosed, kOpen, plan);
+  for (const TNetworkStep& p : plan) {
+    TStep s{TRead::Condition, p.Index, p.OnTrue, p.OnFalse, nullptr, nullptr};
+    if (p.Kind == TCircuitNode::Term) {
+      const TTerm& t = FTerms[p.Index];
+      s.Read = t.Read;
+      s.What = What(t);
+      s.Other = t.Other;
+    }
+    FSteps.push_back(s);
+  }
   for (int r : FPassRows) {
-    FRows[std::size_t(r)].Entry = Compile(FRows[std::size_t(r)].First, kClosed, kOpen);
     FRows[std::size_t(r)].Command = rows[std::size_t(r)].Command;
     FRows[std::size_t(r)].Frame = rows[std::size_t(r)].Frame;
   }
-  FForce.assign(FTerms.size(), 0);
-  FRowFault.assign(rows.size(), TFaultKind::None);
-  FFar.assign(rows.size(), 0);
+  FFaults.Reset(FTerms.size(), rows.size());
   FMinusCommand = RowIndex("MinusCommand");
   FPlusCommand = RowIndex("PlusCommand");
   if (FMinusCommand < 0 || FPlusCommand < 0) Bad("the commands' conditions are missing");
@@ -277,19 +202,9 @@ inline bool TCircuit::ReadNow(TRead read, const void* what, const TRel* other) {
   return false;
 }
 
-namespace {
-
-const void* What(const auto& t) {
-  if (t.Contact) return t.Contact;
-  if (t.Relay) return t.Relay;
-  if (t.Box) return t.Box;
-  return t.Timer;
-}
-
-}  // namespace
 
 bool TCircuit::TermClosed(int term) const {
-  if (FAnyFault && FForce[std::size_t(term)]) return FForce[std::size_t(term)] == 2;
+  if (FFaults.Any() && FFaults.Force(std::size_t(term))) return FFaults.Force(std::size_t(term)) == 2;
   const TTerm& t = FTerms[std::size_t(term)];
   return ReadNow(t.Read, What(t), t.Other);
 }
@@ -367,15 +282,15 @@ bool TCircuit::Read(int term) const {
 // A coil command as a faulty relay takes it: an open coil is never fed, a
 // stuck relay takes no command at all.
 void TCircuit::Coil(std::size_t row, TRel* relay, bool up) {
-  if (FAnyFault) {
-    if (FRowFault[row] == TFaultKind::Stuck) return;
-    if (FRowFault[row] == TFaultKind::CoilOpen) up = false;
+  if (FFaults.Any()) {
+    if (FFaults.OfRow(row) == TFaultKind::Stuck) return;
+    if (FFaults.OfRow(row) == TFaultKind::CoilOpen) up = false;
   }
   relay->SetBsost(up);
 }
 
 void TCircuit::Polarity(std::size_t row, TRel* relay, bool minus) {
-  if (FAnyFault && (FRowFault[row] == TFaultKind::Stuck || FRowFault[row] == TFaultKind::CoilOpen)) return;
+  if (FFaults.Any() && (FFaults.OfRow(row) == TFaultKind::Stuck || FFaults.OfRow(row) == TFaultKind::CoilOpen)) return;
   relay->SetPolar(minus ? 1 : 0);
 }
 
@@ -398,31 +313,6 @@ bool TCircuit::Eval(std::uint32_t node) const {
   return false;
 }
 
-// Lays a network out as steps: a series goes on to its next member while
-// closed and ends open at the first open one; a parallel goes on to its next
-// member while open and ends closed at the first closed one: the terms are
-// read in the written order, each only when its result still matters.
-std::int32_t TCircuit::Compile(std::uint32_t node, std::int32_t onTrue, std::int32_t onFalse) {
-  const TCircuitNode n = FNodes[node];
-  if (n.Kind == TCircuitNode::Term || n.Kind == TCircuitNode::Condition) {
-    TStep s{TRead::Condition, n.Index, onTrue, onFalse, nullptr, nullptr};
-    if (n.Kind == TCircuitNode::Term) {
-      const TTerm& t = FTerms[n.Index];
-      s.Read = t.Read;
-      s.What = What(t);
-      s.Other = t.Other;
-    }
-    FSteps.push_back(s);
-    return std::int32_t(FSteps.size() - 1);
-  }
-  std::vector<std::uint32_t> members;
-  for (std::uint32_t m = node + 1; m < node + n.Size; m += FNodes[m].Size) members.push_back(m);
-  std::int32_t next = n.Kind == TCircuitNode::Series ? onTrue : onFalse;
-  for (std::size_t i = members.size(); i-- > 0;)
-    next = n.Kind == TCircuitNode::Series ? Compile(members[i], next, onFalse) : Compile(members[i], onTrue, next);
-  return next;
-}
-
 bool TCircuit::Conducts(std::int32_t at) const {
   while (at >= 0) {
     const TStep& s = FSteps[std::size_t(at)];
@@ -432,8 +322,8 @@ bool TCircuit::Conducts(std::int32_t at) const {
     } else {
       if (FProbe) FProbe->TermRead(s.Term);
       closed = ReadNow(s.Read, s.What, s.Other);
-      if (FAnyFault && FForce[s.Term]) [[unlikely]]
-        closed = FForce[s.Term] == 2;
+      if (FFaults.Any() && FFaults.Force(s.Term)) [[unlikely]]
+        closed = FFaults.Force(s.Term) == 2;
     }
     at = closed ? s.OnTrue : s.OnFalse;
   }
@@ -481,11 +371,11 @@ void TCircuit::Run(int row) {
         b.Partner->SetBsost(true);
         b.Relay->SetPolar(Read(b.SourceMinus) ? 1 : 0);
         b.Partner->SetPolar(Read(b.SourceMinus) ? 1 : 0);
-        if (FAnyFault) {
+        if (FFaults.Any()) {
           // A motor stopped by an obstruction runs back when sent back.
           for (TRel* m : {b.Relay, b.Partner}) {
             const std::size_t mr = std::size_t(RowIndex(m->Name()));
-            if (FRowFault[mr] == TFaultKind::Obstructed && m->Polar() != FFar[mr] && m->PolarTimer() &&
+            if (FFaults.OfRow(mr) == TFaultKind::Obstructed && m->Polar() != FFaults.Far(mr) && m->PolarTimer() &&
                 !m->PolarTimer()->Enabled() && m->PolarAngle() != PolarTravel && m->PolarAngle() != -PolarTravel)
               m->PolarTimer()->SetEnabled(true);
           }
@@ -497,7 +387,7 @@ void TCircuit::Run(int row) {
       Polarity(r, b.Relay, Read(b.SourceMinus));
       break;
     case C::Lamp:
-      b.Lamp->SetFrameIndex(fed && !(FAnyFault && FRowFault[r] == TFaultKind::BurntOut) ? b.Frame : 0);
+      b.Lamp->SetFrameIndex(fed && !(FFaults.Any() && FFaults.OfRow(r) == TFaultKind::BurntOut) ? b.Frame : 0);
       break;
     case C::Enable:
       b.Timer->SetEnabled(fed);
@@ -510,38 +400,6 @@ void TCircuit::Pass() {
 }
 
 // ---- faults -------------------------------------------------------------------
-
-namespace {
-
-struct TFaultNameRow {
-  TFaultKind Kind;
-  const char* Name;
-};
-constexpr TFaultNameRow kFaultNames[] = {
-    {TFaultKind::None, "none"},           {TFaultKind::FrontOpen, "front-open"},
-    {TFaultKind::BackOpen, "back-open"},  {TFaultKind::FrontWelded, "front-welded"},
-    {TFaultKind::BackWelded, "back-welded"}, {TFaultKind::CoilOpen, "coil-open"},
-    {TFaultKind::Stuck, "stuck"},         {TFaultKind::Obstructed, "obstructed"},
-    {TFaultKind::Broken, "broken"},       {TFaultKind::BurntOut, "burnt-out"},
-};
-
-}  // namespace
-
-const char* TCircuit::FaultName(TFaultKind kind) {
-  for (const TFaultNameRow& r : kFaultNames)
-    if (r.Kind == kind) return r.Name;
-  return "none";
-}
-
-TFaultKind TCircuit::FaultByName(std::string_view name, bool& known) {
-  for (const TFaultNameRow& r : kFaultNames)
-    if (name == r.Name) {
-      known = true;
-      return r.Kind;
-    }
-  known = false;
-  return TFaultKind::None;
-}
 
 std::vector<TFaultKind> TCircuit::FaultKinds(std::string_view element) const {
   using F = TFaultKind;
@@ -568,15 +426,11 @@ std::vector<std::string> TCircuit::FaultableElements() const {
   return out;
 }
 
-TFaultKind TCircuit::Fault(std::string_view element) const {
-  for (const auto& [e, k] : FFaults)
-    if (e == element) return k;
-  return TFaultKind::None;
-}
+TFaultKind TCircuit::Fault(std::string_view element) const { return FFaults.Of(element); }
 
 TFaultKind TCircuit::TermFault(int term) const {
   const TTerm& t = FTerms[std::size_t(term)];
-  return FAnyFault && t.Contact ? Fault(t.Element) : TFaultKind::None;
+  return FFaults.Any() && t.Contact ? Fault(t.Element) : TFaultKind::None;
 }
 
 bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
@@ -585,9 +439,7 @@ bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
   if (kind != TFaultKind::None && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) return false;
   const TFaultKind was = Fault(element);
   if (kind == was) return true;  // set again, or repaired when sound: nothing changes
-  std::erase_if(FFaults, [&](const auto& f) { return f.first == element; });
-  if (kind != TFaultKind::None) FFaults.emplace_back(std::string(element), kind);
-  ApplyFaults();
+  FFaults.Set(element, kind);
 
   const int row = RowIndex(element);
   if (row < 0) return true;
@@ -602,7 +454,7 @@ bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
     // Swinging, it stops where it is, short of its end; at rest, the side it
     // is not on is out of reach.
     const bool swinging = relay->PolarTimer() && relay->PolarTimer()->Enabled();
-    FFar[r] = swinging ? relay->Polar() : std::uint8_t(1 - relay->Polar());
+    FFaults.SetFar(r, swinging ? relay->Polar() : std::uint8_t(1 - relay->Polar()));
     if (swinging) relay->PolarTimer()->SetEnabled(false);
   }
   if (was == TFaultKind::Obstructed && relay->Bsost() && WorkingCurrent() && relay->PolarTimer() &&
@@ -620,33 +472,10 @@ bool TCircuit::WorkingCurrent() const {
 }
 
 void TCircuit::RepairAll() {
-  while (!FFaults.empty()) {
-    const std::string e = FFaults.back().first;
+  while (!FFaults.All().empty()) {
+    const std::string e = FFaults.All().back().first;
     SetFault(e, TFaultKind::None);
   }
-}
-
-void TCircuit::ApplyFaults() {
-  std::fill(FForce.begin(), FForce.end(), 0);
-  std::fill(FRowFault.begin(), FRowFault.end(), TFaultKind::None);
-  for (const auto& [element, kind] : FFaults) {
-    const int front = TermIndex(element + " front"), back = TermIndex(element + " back");
-    switch (kind) {
-      case TFaultKind::FrontOpen: FForce[std::size_t(front)] = 1; break;
-      case TFaultKind::BackOpen: FForce[std::size_t(back)] = 1; break;
-      case TFaultKind::FrontWelded:
-        FForce[std::size_t(front)] = 2;
-        FForce[std::size_t(back)] = 1;
-        break;
-      case TFaultKind::BackWelded:
-        FForce[std::size_t(back)] = 2;
-        FForce[std::size_t(front)] = 1;
-        break;
-      case TFaultKind::Broken: FForce[std::size_t(TermIndex(element))] = 1; break;
-      default: FRowFault[std::size_t(RowIndex(element))] = kind; break;
-    }
-  }
-  FAnyFault = !FFaults.empty();
 }
 
 void TCircuit::CommandCoil(TRel* relay, bool up) {
@@ -659,10 +488,10 @@ void TCircuit::CommandCoil(TRel* relay, bool up) {
 }
 
 void TCircuit::MotorStepped(TRel* motor) {
-  if (!FAnyFault) return;
+  if (!FFaults.Any()) return;
   const int row = RowIndex(motor->Name());
-  if (row < 0 || FRowFault[std::size_t(row)] != TFaultKind::Obstructed) return;
-  const std::uint8_t far = FFar[std::size_t(row)];
+  if (row < 0 || FFaults.OfRow(std::size_t(row)) != TFaultKind::Obstructed) return;
+  const std::uint8_t far = FFaults.Far(std::size_t(row));
   // Half-way towards the side out of reach, the point meets the obstruction;
   // the motor runs on (its friction clutch slips).
   if (motor->Sost() == 1 && motor->Polar() == far && (far == 1 ? motor->PolarAngle() >= 0 : motor->PolarAngle() <= 0) &&

@@ -26,6 +26,10 @@
 //
 // Indices are plain ints, -1 for "none"; a pass does no string work and
 // allocates nothing.
+//
+// The networks are read and compiled by TNetworkCompiler, once; the faults
+// set and what they force are kept by TCircuitFaults; this class binds the
+// terms to the window's elements and runs the pass.
 #pragma once
 #include <functional>
 #include <utility>
@@ -34,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "TCircuitFaults.h"
 #include "TCircuitNode.h"
 #include "TCircuitTable.h"
 
@@ -46,22 +51,6 @@ class TGifAnimator;
 class TKont;
 class TRel;
 class TTimer;
-
-// Faults an instructor can set. Each acts on the circuit's conditions (a
-// term that reads otherwise than its element shows) or on an element's
-// motion; a faulty element looks like a healthy one.
-enum class TFaultKind : std::uint8_t {
-  None,
-  FrontOpen,    // a contact: the front side never conducts
-  BackOpen,     // a contact: the back side never conducts
-  FrontWelded,  // a contact: the front side always conducts, the back never
-  BackWelded,   // a contact: the back side always conducts, the front never
-  CoilOpen,     // a relay other than the motors: never fed, it drops
-  Stuck,        // a relay other than the motors: its armatures stay, whatever the coil gets
-  Obstructed,   // a motor: the point stops half-way towards the other side
-  Broken,       // a line wire L1, L2: no motor starts, ОК is not fed
-  BurntOut,     // a lamp: never lights
-};
 
 class TCircuit {
  public:
@@ -129,8 +118,8 @@ class TCircuit {
 
   // ---- faults ----
   // Names as scripts write them: "front-open", ..., "burnt-out"; "none".
-  static const char* FaultName(TFaultKind kind);
-  static TFaultKind FaultByName(std::string_view name, bool& known);
+  static const char* FaultName(TFaultKind kind) { return TCircuitFaults::Name(kind); }
+  static TFaultKind FaultByName(std::string_view name, bool& known) { return TCircuitFaults::ByName(name, known); }
   // The faults this element can have (empty: none, or no such element):
   // contacts front-open, back-open, front-welded, back-welded; relays other
   // than the motors coil-open, stuck; Dvigatel, Dvig2 obstructed; L1, L2
@@ -148,7 +137,7 @@ class TCircuit {
   // term that is not a contact's side).
   TFaultKind TermFault(int term) const;
   // The faults set, in the order they were set: element and kind.
-  const std::vector<std::pair<std::string, TFaultKind>>& Faults() const { return FFaults; }
+  const std::vector<std::pair<std::string, TFaultKind>>& Faults() const { return FFaults.All(); }
 
   // The operator's controls command their relays (the track, locking and
   // control relays) through here, so that their faults hold.
@@ -185,7 +174,7 @@ class TCircuit {
     const void* What;        // the contact, relay, box or timer read
     const TRel* Other;       // the motor another one runs with
   };
-  static constexpr std::int32_t kClosed = -1, kOpen = -2;
+  static constexpr std::int32_t kClosed = -1, kOpen = -2;  // as TNetworkCompiler's
   struct TRowBinding {
     std::uint32_t First = 0, End = 0;  // its network in FNodes
     std::int32_t Entry = kOpen;        // its first step in FSteps
@@ -204,14 +193,12 @@ class TCircuit {
   void AddTerm(TTerm term);
   void Parse(int row, const char* text);
   bool Eval(std::uint32_t node) const;
-  std::int32_t Compile(std::uint32_t node, std::int32_t onTrue, std::int32_t onFalse);
   bool Conducts(std::int32_t entry) const;
   [[gnu::always_inline]] static bool ReadNow(TRead read, const void* what, const TRel* other);
   bool Read(int term) const;
   void Run(int row);
   void Coil(std::size_t row, TRel* relay, bool up);
   void Polarity(std::size_t row, TRel* relay, bool minus);
-  void ApplyFaults();
   bool WorkingCurrent() const;
 
   std::vector<TTerm> FTerms;
@@ -222,11 +209,8 @@ class TCircuit {
   std::vector<int> FPassRows;         // the rows the pass runs, in order
   std::vector<std::uint8_t> FCondition;  // per row: a condition as formed this pass
   int FMinusCommand = -1, FPlusCommand = -1;
-  std::vector<std::pair<std::string, TFaultKind>> FFaults;
-  std::vector<std::uint8_t> FForce;     // per term: 0 as it reads, 1 open, 2 closed
-  std::vector<TFaultKind> FRowFault;    // per row
-  std::vector<std::uint8_t> FFar;       // per motor row: the side it cannot reach
-  bool FAnyFault = false;
+  TCircuitFaults FFaults{[this](std::string_view key) { return TermIndex(key); },
+                         [this](std::string_view element) { return RowIndex(element); }};
   TCircuitProbe* FProbe = nullptr;
 };
 

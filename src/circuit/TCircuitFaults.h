@@ -1,0 +1,70 @@
+// The faults set on the circuit and what each forces: a contact's side that
+// reads otherwise than its blade shows, a line wire that carries nothing, a
+// relay, motor or lamp that does not follow its circuit. The circuit
+// (TCircuit) asks here at every read; the element's own reaction to a fault
+// set or cleared (a relay dropping, a motor halting) is the circuit's.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace karvelin {
+
+// Faults an instructor can set. Each acts on the circuit's conditions (a
+// term that reads otherwise than its element shows) or on an element's
+// motion; a faulty element looks like a healthy one.
+enum class TFaultKind : std::uint8_t {
+  None,
+  FrontOpen,    // a contact: the front side never conducts
+  BackOpen,     // a contact: the back side never conducts
+  FrontWelded,  // a contact: the front side always conducts, the back never
+  BackWelded,   // a contact: the back side always conducts, the front never
+  CoilOpen,     // a relay other than the motors: never fed, it drops
+  Stuck,        // a relay other than the motors: its armatures stay, whatever the coil gets
+  Obstructed,   // a motor: the point stops half-way towards the other side
+  Broken,       // a line wire L1, L2: no motor starts, ОК is not fed
+  BurntOut,     // a lamp: never lights
+};
+
+class TCircuitFaults {
+ public:
+  // A term's index by its key, a row's by its element; -1 when none.
+  using TLookup = std::function<int(std::string_view)>;
+
+  // Names as scripts write them: "front-open", ..., "burnt-out"; "none".
+  static const char* Name(TFaultKind kind);
+  static TFaultKind ByName(std::string_view name, bool& known);
+
+  TCircuitFaults(TLookup term, TLookup row) : FTerm(std::move(term)), FRow(std::move(row)) {}
+  // Sizes the forces for the circuit's terms and rows; no fault set.
+  void Reset(std::size_t terms, std::size_t rows);
+
+  TFaultKind Of(std::string_view element) const;
+  // Sets the element's fault, replacing the one it had (None clears it).
+  void Set(std::string_view element, TFaultKind kind);
+  // In the order they were set.
+  const std::vector<std::pair<std::string, TFaultKind>>& All() const { return FFaults; }
+  bool Any() const { return FAny; }
+
+  // A term: 0 as it reads, 1 forced open, 2 forced closed.
+  std::uint8_t Force(std::size_t term) const { return FForce[term]; }
+  TFaultKind OfRow(std::size_t row) const { return FRowFault[row]; }
+  // A motor's row: the side an obstruction keeps it from.
+  std::uint8_t Far(std::size_t row) const { return FFar[row]; }
+  void SetFar(std::size_t row, std::uint8_t side) { FFar[row] = side; }
+
+ private:
+  void Apply();
+
+  TLookup FTerm, FRow;
+  std::vector<std::pair<std::string, TFaultKind>> FFaults;
+  std::vector<std::uint8_t> FForce;   // per term
+  std::vector<TFaultKind> FRowFault;  // per row
+  std::vector<std::uint8_t> FFar;     // per motor row
+  bool FAny = false;
+};
+
+}  // namespace karvelin
