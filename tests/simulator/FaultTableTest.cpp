@@ -2,6 +2,11 @@
 // rest in plus, each fault is set (at rest, or some time into a throw to
 // minus), the throw to minus is given ten seconds, then a throw back to plus
 // ten more; the lamps and the first motor are read after each.
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
 #include "CircuitFixture.h"
 
 using namespace karvelin;
@@ -108,6 +113,48 @@ TEST_P(FaultTable, ShowsItsSymptoms) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTable, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<TFaultCase>& row) { return std::string(row.param.Name); });
+
+// The README's table of symptoms says what the cases above show: a row for
+// every case, naming when it is set and the lamp after each command, and no
+// row without a case.
+TEST(FaultTableInTheReadme, AgreesWithTheCases) {
+  std::ifstream f(KARVELIN_README);
+  ASSERT_TRUE(f) << KARVELIN_README;
+  std::map<std::string, std::vector<std::string>> rows;  // "`SP_K1 front-open`" -> its cells
+  for (std::string line; std::getline(f, line);) {
+    if (!line.starts_with("| `") || line.find("` | ") == std::string::npos) continue;
+    std::vector<std::string> cells;
+    for (std::size_t at = 2, end; (end = line.find(" | ", at)) != std::string::npos || at < line.size() - 2;) {
+      if (end == std::string::npos) end = line.size() - 2;
+      cells.push_back(line.substr(at, end - at));
+      at = end + 3;
+    }
+    if (cells.size() == 4) rows[cells[0]] = cells;
+  }
+  const auto lamp = [](TLamps l) {
+    static const char* const kWords[] = {"green", "yellow", "red", "no lamp lit"};
+    return std::string(kWords[l]);
+  };
+  std::set<std::string> covered;
+  for (const TFaultCase& c : kCases) {
+    const std::string key = "`" + std::string(c.Element) + " " + TCircuit::FaultName(c.Kind) + "`";
+    ASSERT_TRUE(rows.count(key)) << "no row for " << key;
+    covered.insert(key);
+    const std::vector<std::string>& row = rows[key];
+    std::ostringstream when;
+    if (c.SetAt == kAtRest)
+      when << "at rest";
+    else
+      when << c.SetAt / 1000 << "." << c.SetAt % 1000 / 100 << " s into the throw";
+    EXPECT_NE(row[1].find(when.str()), std::string::npos) << key << ": set " << when.str();
+    EXPECT_NE(row[2].find(lamp(c.AfterMinus)), std::string::npos) << key << ": after minus " << lamp(c.AfterMinus);
+    EXPECT_NE(row[3].find(lamp(c.AfterPlus)), std::string::npos) << key << ": after plus " << lamp(c.AfterPlus);
+  }
+  for (const auto& [key, row] : rows)
+    if (key.find(' ') != std::string::npos && row[1].find("rest") != std::string::npos) {
+      EXPECT_TRUE(covered.count(key)) << key << " has no case";
+    }
+}
 
 // Which faults an element can have, and what is refused.
 TEST(FaultKinds, FollowTheKindOfElement) {
