@@ -1,13 +1,11 @@
 #include "TEventPanel.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -18,6 +16,7 @@
 #include "Kont.h"
 #include "ReleSE.h"
 #include "TProgram.h"
+#include "TUserFile.h"
 #include "TWorkspace.h"
 #include "Unit1.h"
 
@@ -169,19 +168,13 @@ void TEventPanel::RowClicked(QTreeWidgetItem* item) {
 
 std::string TEventPanel::Csv() const { return std::string(TEventLog::Header) + '\n' + FRows.str(); }
 
-bool TEventPanel::SaveCsv(const QString& file) const {
-  QFile out(file);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const std::string text = Csv();
-  return out.write(text.data(), qint64(text.size())) == qint64(text.size()) && out.flush();
-}
+bool TEventPanel::SaveCsv(const QString& file, QString& error) const { return TUserFile::Write(file, Csv(), error); }
 
 void TEventPanel::SaveAs() {
   const QString file = QFileDialog::getSaveFileName(this, tr("Save the event log"), QStringLiteral("events.csv"),
                                                     tr("CSV files (*.csv)"));
-  if (file.isEmpty()) return;
-  if (!SaveCsv(file))
-    QMessageBox::warning(this, tr("Save the event log"), tr("Could not write %1.").arg(file));
+  QString error;
+  if (!file.isEmpty() && !SaveCsv(file, error)) TUserFile::Warn(this, tr("Save the event log"), error);
 }
 
 }  // namespace karvelin

@@ -28,7 +28,7 @@ class TEventPanel : public QWidget, public TChangeObserver {
 
   // The session's log as karvelin-sim writes it: the header, then the rows.
   std::string Csv() const;
-  bool SaveCsv(const QString& file) const;
+  bool SaveCsv(const QString& file, QString& error) const;
   // Asks for a file and saves the log there.
   void SaveAs();
   // A change in words, as the panel shows it.

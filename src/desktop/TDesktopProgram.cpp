@@ -2,7 +2,14 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
 
 #include "TInstructorBench.h"
 #include "TLanguage.h"
@@ -23,10 +30,31 @@ std::future<TSessionPictures> TDesktopProgram::PrepareFirstSession() {
 TDesktopProgram::TDesktopProgram(QApplication& app, std::future<TSessionPictures> pictures) {
   QApplication::setOrganizationName("Karvelin");
   QApplication::setApplicationName("Karvelin");
+  GuardSettings();
   TLanguage::Install(app);
   FProgram = std::make_unique<TProgram>(std::move(pictures));
   // Exercises, faults, the timing chart, record and replay.
   FBench = std::make_unique<TInstructorBench>(FProgram->Workspace());
+}
+
+// Qt reads the settings files whole when the first settings are asked for:
+// one that is a named pipe would hold the start there for good, a device
+// never end. Such a file is left alone, and this run keeps its settings in a
+// folder of its own, which goes with it.
+void TDesktopProgram::GuardSettings() {
+  const QString org = QCoreApplication::organizationName(), name = QCoreApplication::applicationName();
+  for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+    for (const QString& file : {dir + '/' + org + '/' + name + ".conf", dir + '/' + org + ".conf"}) {
+      struct stat st;
+      if (::stat(QFile::encodeName(file).constData(), &st) != 0 || S_ISREG(st.st_mode)) continue;
+      std::fprintf(stderr, "karvelin: %s is not a regular file; settings are not kept this time\n",
+                   QFile::encodeName(file).constData());
+      FSettingsElsewhere = std::make_unique<QTemporaryDir>();
+      for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::NativeFormat, scope, FSettingsElsewhere->path());
+      return;
+    }
+  }
 }
 
 // The bench goes before the workspace it lives in.

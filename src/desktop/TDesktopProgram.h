@@ -5,6 +5,7 @@
 #include "TSessionPictures.h"
 
 class QApplication;
+class QTemporaryDir;
 
 namespace karvelin {
 
@@ -31,6 +32,10 @@ class TDesktopProgram {
   void Show();
 
  private:
+  void GuardSettings();
+
+  // Where the settings go for this run when the user's file cannot be used.
+  std::unique_ptr<QTemporaryDir> FSettingsElsewhere;
   std::unique_ptr<TProgram> FProgram;
   std::unique_ptr<TInstructorBench> FBench;
 };

@@ -266,7 +266,8 @@ std::string ParseRepair(std::span<const std::string_view> args, const TElementCa
   return FaultableElement(args[0], catalog, step);
 }
 
-// Logged before it acts: TIME,NAME,fault,KIND (none when repaired).
+// Logged before it acts: TIME,NAME,fault,KIND (none when repaired; nothing
+// for the repair of an element without a fault).
 void RunFault(const TScenarioStep& s, TScenarioContext& c) {
   const auto kind = TFaultKind(s.Number);
   c.Out << c.Scheduler.Now() << ',' << s.Text << ",fault," << TCircuit::FaultName(kind) << '\n';
@@ -276,6 +277,8 @@ void RunFault(const TScenarioStep& s, TScenarioContext& c) {
 void RunRepair(const TScenarioStep& s, TScenarioContext& c) {
   TCircuit& circuit = c.Form.Circuit();
   if (s.Number == 0) {
+    // A healthy element stays as it is: the log holds changes only.
+    if (circuit.Fault(s.Text) == TFaultKind::None) return;
     c.Out << c.Scheduler.Now() << ',' << s.Text << ",fault,none\n";
     circuit.Repair(s.Text);
     return;

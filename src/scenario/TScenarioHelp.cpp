@@ -38,7 +38,7 @@ std::string_view HelpFor(std::string_view name) {
 }  // namespace
 
 void TScenarioHelp::Write(std::ostream& out) {
-  out << "usage: karvelin-sim [--vcd FILE] [--exercise FILE] SCRIPT\n"
+  out << "usage: karvelin-sim [--vcd FILE] [--exercise FILE] [--max-hours N] [--max-log-mb N] SCRIPT\n"
          "       karvelin-sim --help\n"
          "\n"
          "  SCRIPT           the script to play (- for standard input); the log goes\n"
@@ -46,6 +46,8 @@ void TScenarioHelp::Write(std::ostream& out) {
          "  --vcd FILE       also write the timing chart of the run as a value change dump\n"
          "  --exercise FILE  play the script as a trainee's actions against an exercise\n"
          "                   and print the result as one CSV row instead of the log\n"
+         "  --max-hours N    stop the run at N hours of simulated time (100 unless given)\n"
+         "  --max-log-mb N   stop the run once the log passes N MiB (64 unless given)\n"
          "  --help           show this text\n"
          "\n"
          "Runs the point circuit without a window on a virtual clock from time 0 and\n"
@@ -70,8 +72,9 @@ void TScenarioHelp::Write(std::ostream& out) {
          "\n"
          "Exit status: 0 the script ran to its end; 2 bad command line, or a script\n"
          "that cannot be read, is too long or has a bad line (nothing is run), or a\n"
-         "step that failed while running (a snapshot that cannot be written: the\n"
-         "rows before it have been written); 1 the log cannot be written.\n";
+         "step that failed while running (a snapshot that cannot be written) or a\n"
+         "bound of the run reached (the rows before it have been written); 1 the log\n"
+         "cannot be written.\n";
 }
 
 }  // namespace karvelin

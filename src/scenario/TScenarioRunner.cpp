@@ -1,5 +1,7 @@
 #include "TScenarioRunner.h"
 
+#include <algorithm>
+
 #include "TChangeFanOut.h"
 #include "TEventLog.h"
 #include "THeadlessResources.h"
@@ -41,11 +43,35 @@ void TScenarioRunner::Run(const TScenarioScript& script, std::ostream& out, cons
     ~TDetach() { Form.SetChangeObserver(nullptr); }
   } detach{*FForm};
   TScenarioContext context{FScheduler, *FForm, *FCatalog, out, *FBoard, hooks.OnName, FAids.get()};
+  const TScenarioBounds& bounds = hooks.Bounds;
   for (const TScenarioStep& step : script.Steps()) {
     if (hooks.BeforeStep) hooks.BeforeStep(step);
-    step.Command->Run(step, context);
+    if (step.Command->Name == "wait")
+      Wait(step, bounds);
+    else
+      step.Command->Run(step, context);
+    if (bounds.Stop)
+      if (std::string why = bounds.Stop(); !why.empty()) throw TScenarioError{step.Line, std::move(why)};
     if (hooks.AfterStep && !hooks.AfterStep(step)) break;
   }
+}
+
+// A wait runs a minute of virtual time at a time, so that a bound stops a
+// long one on its way; the clock runs the same ticks however it is cut.
+void TScenarioRunner::Wait(const TScenarioStep& step, const TScenarioBounds& bounds) {
+  constexpr std::int64_t kSlice = 60'000;
+  std::int64_t left = step.Number;
+  do {
+    const std::int64_t slice = std::min(left, kSlice);
+    if (FScheduler.Now() > bounds.UntilMs - slice) {
+      FScheduler.AdvanceTo(bounds.UntilMs);
+      throw TScenarioError{step.Line, bounds.TimeReached};
+    }
+    FScheduler.AdvanceBy(slice);
+    left -= slice;
+    if (left > 0 && bounds.Stop)
+      if (std::string why = bounds.Stop(); !why.empty()) throw TScenarioError{step.Line, std::move(why)};
+  } while (left > 0);
 }
 
 }  // namespace karvelin

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +20,16 @@ class TChangeObserver;
 class TScenarioScript;
 struct TScenarioStep;
 
+// How far a run may go. The virtual clock may not pass UntilMs; Stop, asked
+// after every step and after every simulated minute of a wait, ends the run
+// with the reason it gives (an empty text: go on). Either ends the run as a
+// step that fails does.
+struct TScenarioBounds {
+  std::int64_t UntilMs = std::numeric_limits<std::int64_t>::max();
+  std::string TimeReached;
+  std::function<std::string()> Stop;
+};
+
 // What else a run tells, besides the log.
 struct TScenarioHooks {
   // Told of every change after the log is.
@@ -28,6 +40,7 @@ struct TScenarioHooks {
   std::function<void(const TScenarioStep& step)> BeforeStep;
   // After every step; returning false ends the run there.
   std::function<bool(const TScenarioStep& step)> AfterStep;
+  TScenarioBounds Bounds;
 };
 
 // A main window built as the desktop program builds it, at time 0 of its own
@@ -50,10 +63,12 @@ class TScenarioRunner {
   // stands: the log's header, then a row for every change and the lines of
   // the state commands, all to `out`. A step that cannot be carried out
   // (a snapshot that cannot be written) stops the run by throwing
-  // TScenarioError with the step's line.
+  // TScenarioError with the step's line; so does a bound of the hooks.
   void Run(const TScenarioScript& script, std::ostream& out, const TScenarioHooks& hooks = {});
 
  private:
+  void Wait(const TScenarioStep& step, const TScenarioBounds& bounds);
+
   TScheduler FScheduler;
   std::unique_ptr<TForm1> FForm;
   std::unique_ptr<TElementCatalog> FCatalog;

@@ -342,7 +342,8 @@ class WorkspaceTest : public QObject {
     QVERIFY(f.Form().SP_K1->Selected());
     QTemporaryDir dir;
     const QString file = dir.filePath("events.csv");
-    QVERIFY(f.Panel<TEventPanel>("EventPanel")->SaveCsv(file));
+    QString error;
+    QVERIFY2(f.Panel<TEventPanel>("EventPanel")->SaveCsv(file, error), qPrintable(error));
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll().toStdString(), f.Log());

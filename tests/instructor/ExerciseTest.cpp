@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include "ProgramRun.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
 
@@ -20,6 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
 
 // Plays a trainee's script against an exercise text on a fresh window.
 karvelin::TExerciseResult Mark(const std::string& exerciseText, const std::string& traineeText) {
@@ -69,13 +73,14 @@ TEST(ShippedExercises, AtLeastNineEachWithTitleTaskAndRussianTexts) {
 }
 
 // A small exercise the marking cases share: the БДР box opened at rest, to
-// be closed again (green lamp) with БДР's box named.
+// be closed again (green lamp) with ОК named (the relay that drops; the box
+// itself cannot be faulty, so it cannot be named).
 constexpr const char* kBdr =
     "title: BDR\n"
     "task:\n"
     "  Restore control.\n"
     "reach: L_G lit\n"
-    "name: chb_bdr\n"
+    "name: OK\n"
     "wrong names allowed: 1\n"
     "setup:\n"
     "  wait 3000\n"
@@ -94,10 +99,10 @@ void PrintTo(const TMarking& c, std::ostream* os) { *os << c.Name; }
 
 const TMarking kMarkings[] = {
     // The green lamp lights 2500 ms after the box closes; the run stops there.
-    {"NamedThenRepaired", "name chb_bdr\nwait 100\nset chb_bdr on\nwait 60000\nset chb_SP on\n", true, 2600, 2, ""},
+    {"NamedThenRepaired", "name OK\nwait 100\nset chb_bdr on\nwait 60000\nset chb_SP on\n", true, 2600, 2, ""},
     {"RepairedWithoutNaming", "set chb_bdr on\nwait 60000\n", false, 60000, 1, ""},
-    {"OneWrongNameAllowed", "name OK\nname OK\nname chb_bdr\nset chb_bdr on\nwait 5000\n", true, 2500, 4, "OK"},
-    {"TwoWrongNamesAreTooMany", "name OK\nname PK\nname chb_bdr\nset chb_bdr on\nwait 5000\n", false, 5000, 4, "OK PK"},
+    {"OneWrongNameAllowed", "name PK\nname PK\nname OK\nset chb_bdr on\nwait 5000\n", true, 2500, 4, "PK"},
+    {"TwoWrongNamesAreTooMany", "name PK\nname MK\nname OK\nset chb_bdr on\nwait 5000\n", false, 5000, 4, "PK MK"},
     {"WaitsAndStatesAreNoActions", "wait 10\nstate\nwait 10\n", false, 20, 0, ""},
 };
 
@@ -119,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Marking, ::testing::ValuesIn(kMarkings),
 
 struct TBadExercise {
   const char* Name;
-  const char* Text;
+  std::string_view Text;
   int Line;
   const char* Message;
 };
@@ -135,11 +140,32 @@ const TBadExercise kBadExercises[] = {
     {"StrayIndent", "title: t\n  reach: L_G lit\n", 2, "an indented line belongs under task: or setup:"},
     {"AidsWord", "aids: maybe\n", 1, "aids: expected on or off, got 'maybe'"},
     {"UnknownElementToName", "title: t\nname: XYZ\n", 2, "unknown element 'XYZ'"},
+    // The trainee can name in the window only what can be faulty.
+    {"NameWhatCannotBeFaulty", "name: Label1\n", 1,
+     "'Label1' cannot be faulty, so the trainee cannot name it (contacts, relays, motors, lamps and the line "
+     "wires L1, L2 can)"},
     {"StateOfWrongKind", "reach: NPS lit\n", 1, "'NPS' is a relay: its states are up, down, plus, minus, fed, unfed, not 'lit'"},
     {"StateOfAPicture", "reach: im_sk on\n", 1, "a state of 'im_sk' (a picture) cannot be asked for"},
     {"WrongNamesNotANumber", "wrong names allowed: -1\n", 1, "wrong names allowed: expected a whole number 0..999"},
     {"SecondTitle", "title: a\ntitle: b\n", 2, "a second title"},
+    // Keys that come once are refused twice, as a title is, rather than the last one winning.
+    {"SecondAids", "aids: off\n# on second thoughts\naids: on\n", 3, "a second aids"},
+    {"SecondWrongNamesAllowed", "wrong names allowed: 1\nwrong names allowed: 5\n", 2, "a second wrong names allowed"},
+    {"SecondFaultOfOneElement", "fault: PPS stuck\nfault: OK_K1 front-open\nfault: PPS coil-open\n", 3,
+     "a second fault of 'PPS' (line 1)"},
     {"LanguageOfAnotherKey", "reach.ru: L_G lit\n", 1, "only title and task come in languages"},
+    {"EmptyLanguage", "title: a\ntitle.: b\n", 2, "a language is two or three small letters (title.ru), got ''"},
+    {"MarkupAsLanguage", "task.<b>: b\n", 1, "a language is two or three small letters (task.ru), got '<b>'"},
+    // An exercise's setup and a trainee's actions are operator actions: a
+    // file of the exercise's choosing is never written.
+    {"SnapshotInSetup", "title: t\ntask: t\nreach: L_G lit\nsetup:\n  wait 10\n  snapshot victim.txt\n", 6,
+     "setup: 'snapshot' writes a file, which an exercise may not do"},
+    // The setup runs at once when the exercise opens in the window.
+    {"SetupWaitsTooLong", "title: t\ntask: t\nreach: L_G lit\nsetup:\n  wait 360000000\n  wait 1\n", 6,
+     "setup: the waits come to more than 360000000 ms in all, the most a setup may wait"},
+    // Bytes of the file are quoted short and printable, whatever they are.
+    {"ControlsNulAndBrokenUtf8Escaped", "title: t\n\x1b]0;owned\x07\0\xff\xd0\n"sv, 2,
+     "expected KEY: VALUE, got '\\x1B]0;owned\\x07\\x00\\xFF\\xD0'"},
     {"SetupOnItsLine", "setup: wait 10\n", 1, "setup: the script goes on the indented lines below"},
     // The setup's own lines keep the file's numbering.
     {"BadSetupLine", "title: t\ntask:\n  x\n\n  y\nreach: L_G lit\nsetup:\n  wait 10\n\n  select rg_sk 5\n", 10,
@@ -158,6 +184,48 @@ TEST_P(BadExercise, RefusedAtItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, BadExercise, ::testing::ValuesIn(kBadExercises),
                          [](const auto& p) { return std::string(p.param.Name); });
+
+// Whatever the file holds, the message is one short line: a huge line is
+// cut, and a file longer than a script may be is refused before it is read.
+TEST(ExerciseFile, MessagesStayShortWhateverTheFileHolds) {
+  karvelin::TScenarioRunner runner;
+  const std::string hugeLine = "title: t\n" + std::string(3 << 20, 'x') + "\n";
+  const std::string tooLong = "title: t\n#" + std::string(karvelin::TExercise::MaxSize, ' ') + "\n";
+  const struct {
+    const std::string& Text;
+    int Line;
+    std::string Message;
+  } cases[] = {
+      {hugeLine, 2, "expected KEY: VALUE, got '" + std::string(100, 'x') + "...'"},
+      {tooLong, 0, "the exercise is longer than 4194304 bytes, the most an exercise may be"},
+  };
+  for (const auto& c : cases) {
+    karvelin::TExercise e;
+    ASSERT_FALSE(e.Parse(c.Text, runner.Catalog()));
+    EXPECT_EQ(e.Error()->Line, c.Line);
+    EXPECT_EQ(e.Error()->Message, c.Message);
+  }
+}
+
+// What editors write (a byte-order mark; CR LF or lone CR line ends) means
+// the same exercise.
+TEST(ExerciseFile, ByteOrderMarkAndEveryLineEndReadTheSame) {
+  karvelin::TScenarioRunner runner;
+  const std::string text = kBdr;
+  auto lineEnds = [&](const std::string& end) {
+    std::string out;
+    for (char c : text) c == '\n' ? out += end : out += c;
+    return out;
+  };
+  for (const std::string& variant : {"\xEF\xBB\xBF" + text, lineEnds("\r\n"), lineEnds("\r"), "\xEF\xBB\xBF" + lineEnds("\r")}) {
+    karvelin::TExercise e;
+    ASSERT_TRUE(e.Parse(variant, runner.Catalog())) << e.Error()->Line << ": " << e.Error()->Message;
+    EXPECT_EQ(e.Title(), "BDR");
+    EXPECT_EQ(e.Task(), "Restore control.");
+    EXPECT_EQ(e.Setup().Steps().size(), 3u);
+    EXPECT_EQ(e.Setup().Steps().back().Line, 10);
+  }
+}
 
 TEST(ExerciseFile, BlocksKeepParagraphsAndLanguagesFallBack) {
   karvelin::TScenarioRunner runner;
@@ -193,6 +261,56 @@ TEST(ExerciseSim, PrintsOneRowAndRefusesTheInstructorsCommands) {
   const auto error = karvelin::TExercisePlay::CheckTrainee(cheat);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->Line, 2);
+}
+
+
+// Exercises and trainees' scripts come from outside: karvelin-sim refuses
+// what would write a file, bounds the run, and shows the file's name and
+// bytes printable. Nothing runs, and the file the exercise aimed at stays as
+// it was, permissions included.
+TEST(ExerciseSim, HostileExercisesAndScriptsAreRefused) {
+  const fs::path dir = karvelin::ScratchFolder() / "hostile";
+  fs::create_directories(dir);
+  const fs::path victim = dir / "victim.txt";
+  const std::string bdr = kBdr;
+  const std::string escapeName = "\x1b[31mred.exercise";
+  const struct {
+    const char* Name;
+    std::string Exercise, ExerciseFile, Trainee;
+    std::vector<std::string> Options;
+    int Status;
+    bool AboutTrainee;  // the message names the trainee's script, not the exercise
+    std::string Err;    // after the file's name
+  } cases[] = {
+      {"SnapshotInTheSetup", bdr + "  snapshot " + victim.string() + "\n", "overwrite.exercise", "wait 10\n", {}, 2, false,
+       ":11: setup: 'snapshot' writes a file, which an exercise may not do\n"},
+      {"SnapshotByTheTrainee", bdr, "bdr.exercise", "wait 10\nsnapshot " + victim.string() + "\n", {}, 2, true,
+       ":2: 'snapshot' writes a file, which a trainee's script may not do\n"},
+      {"ControlCharactersInTheName", "title: t\n", escapeName, "wait 10\n", {}, 2, false, ":0: no task\n"},
+      {"ManyLongWaits", bdr, "bdr.exercise", "wait 360000000\nwait 360000000\n", {"--max-hours", "1"}, 2, true,
+       ":1: the run reached its bound of 1 h of simulated time (--max-hours raises it)\n"},
+      {"WithinTheBound", bdr, "bdr.exercise", "wait 3000\n", {"--max-hours", "1"}, 0, false, ""},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(victim, std::ios::binary | std::ios::trunc) << "precious";
+    fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path exercise = dir / c.ExerciseFile, trainee = dir / "trainee.txt";
+    std::ofstream(exercise, std::ios::binary | std::ios::trunc) << c.Exercise;
+    std::ofstream(trainee, std::ios::binary | std::ios::trunc) << c.Trainee;
+    std::vector<std::string> args = c.Options;
+    args.insert(args.end(), {"--exercise", exercise.string(), trainee.string()});
+    const karvelin::TProgramRun r = karvelin::RunProgram(KARVELIN_SIM, args);
+    EXPECT_EQ(r.Status, c.Status) << c.Name << ": " << r.Err;
+    if (c.Status == 0) {
+      EXPECT_EQ(r.Err, "") << c.Name;
+    } else {
+      // Named printable: the escape character as \x1B.
+      const std::string named = c.AboutTrainee ? trainee.string() : (dir / "\\x1B[31mred.exercise").string();
+      EXPECT_EQ(r.Err, (c.AboutTrainee || c.ExerciseFile == escapeName ? named : exercise.string()) + c.Err) << c.Name;
+    }
+    EXPECT_EQ(karvelin::ReadWholeFile(victim), "precious") << c.Name;
+    EXPECT_EQ(fs::status(victim).permissions(), fs::perms::owner_read | fs::perms::owner_write) << c.Name;
+  }
 }
 
 }  // namespace

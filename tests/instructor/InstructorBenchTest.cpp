@@ -11,12 +11,18 @@
 #include <QToolTip>
 #include <QFile>
 #include <QPushButton>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "TActionRecorder.h"
 #include "TBoardView.h"
 #include "TElementDetailsPanel.h"
+#include "TEventPanel.h"
 #include "TExerciseMarker.h"
 #include "TExercisePanel.h"
 #include "TInstructorBench.h"
@@ -25,6 +31,7 @@
 #include "TProgram.h"
 #include "TScheduler.h"
 #include "TScriptPlayer.h"
+#include "TTimingChartPanel.h"
 #include "TWorkspace.h"
 #include "Unit1.h"
 
@@ -46,6 +53,30 @@ QString TipOver(karvelin::TProgram& program, const char* element) {
   QHelpEvent help(QEvent::ToolTip, at, board.mapToGlobal(at));
   QCoreApplication::sendEvent(&board, &help);
   return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Runs `act` under a file size limit (ulimit -f) of `bytes`: a write past it
+// fails as on a full disk (the signal it sends is ignored, as the program does).
+bool UnderFileSizeLimit(rlim_t bytes, const std::function<bool()>& act) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit limited = old;
+  limited.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  const bool done = act();
+  setrlimit(RLIMIT_FSIZE, &old);
+  return done;
+}
+
+QByteArray Contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool IsFifo(const QString& path) {
+  struct stat st;
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
 }  // namespace
@@ -74,7 +105,7 @@ class InstructorBenchTest : public QObject {
     QTemporaryDir dir;
     QFile file(dir.filePath("bdr.exercise"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("title: BDR\ntask:\n  Restore control.\nreach: L_G lit\nname: chb_bdr\nwrong names allowed: 1\n"
+    file.write("title: BDR\ntask:\n  Restore control.\nreach: L_G lit\nname: PK\nwrong names allowed: 1\n"
                "setup:\n  wait 3000\n  set chb_bdr off\n  wait 3000\n");
     file.close();
     QString error;
@@ -86,8 +117,8 @@ class InstructorBenchTest : public QObject {
     QVERIFY(bench.Marker() && bench.Marker()->Started());
     QVERIFY(program.Workspace().findChild<QDockWidget*>("ExerciseDock")->isVisible());
 
-    // OK named from the element details, БДР's box (no element the
-    // circuit can fail, so not offered there) from the dock.
+    // OK named from the element details (БДР's box, no element the circuit
+    // can fail, is not offered there), ПК from the dock.
     auto* details = program.Workspace().findChild<karvelin::TElementDetailsPanel*>();
     auto* name = bench.findChild<QAction*>("actionNameSelected");
     QVERIFY(name->isVisible() && !name->isEnabled());
@@ -97,10 +128,10 @@ class InstructorBenchTest : public QObject {
     QVERIFY(name->isEnabled());
     QVERIFY(details->findChild<QToolButton*>()->defaultAction() == name);
     name->trigger();
-    bench.NameElement("chb_bdr");
+    bench.NameElement("PK");
     program.Form1().chb_bdr->SetChecked(true);  // as the box on the sheet does
     const std::string script = bench.Actions()->Script();
-    QVERIFY2(script.find("name OK\n") < script.find("name chb_bdr\nset chb_bdr on\n"), script.c_str());
+    QVERIFY2(script.find("name OK\n") < script.find("name PK\nset chb_bdr on\n"), script.c_str());
     // The green lamp comes 2.5 s later on the running clock.
     QTRY_VERIFY_WITH_TIMEOUT(bench.Marker()->Solved(), 10000);
     const karvelin::TExerciseResult r = bench.Marker()->Result();
@@ -195,6 +226,137 @@ class InstructorBenchTest : public QObject {
     bad.close();
     QVERIFY(!bench.PlayScript(dir.filePath("bad.txt"), error));
     QVERIFY(error.contains("bad.txt:2:"));
+  }
+
+  // Files from outside, opened in the window: a named pipe, a huge file, an
+  // exercise or a script that would write a file, markup in their words. Each
+  // is refused at once with its reason, and the program goes on.
+  void hostileFilesAreRefusedAtOnce() {
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace());
+    program.Show();
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const QString huge = dir.filePath("huge.exercise");
+    {
+      QFile f(huge);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QVERIFY(f.resize(qint64(5) << 20));
+    }
+    const QString missing = dir.filePath("missing/shot.png");
+    const struct {
+      const char* Name;
+      bool Exercise;  // opened as an exercise, or played as a script
+      QString Path;
+      const char* Text;  // written to Path when given
+      const char* Error;
+    } cases[] = {
+        {"exercise from a named pipe", true, pipe, nullptr, "is not a regular file"},
+        {"script from a named pipe", false, pipe, nullptr, "is not a regular file"},
+        {"exercise of 5 MiB", true, huge, nullptr, "is longer than 4194304 bytes"},
+        {"exercise whose setup writes a file", true, dir.filePath("shot.exercise"),
+         "title: t\ntask: t\nreach: L_G lit\nsetup:\n  snapshot MISSING\n",
+         ":5: setup: 'snapshot' writes a file, which an exercise may not do"},
+        {"script that writes a file", false, dir.filePath("shot.txt"), "wait 10\nsnapshot MISSING\n",
+         ":2: 'snapshot' writes a file, which a script played in the window may not do"},
+        {"markup in a script's word", false, dir.filePath("markup.txt"), "bogus<b>bold</b>\n",
+         ":1: unknown command 'bogus<b>bold</b>'"},
+    };
+    for (const auto& c : cases) {
+      if (c.Text) QVERIFY(WriteFile(c.Path, qPrintable(QString(c.Text).replace("MISSING", missing))));
+      QString error;
+      QVERIFY2(!(c.Exercise ? bench.OpenExercise(c.Path, error) : bench.PlayScript(c.Path, error)), c.Name);
+      QVERIFY2(error.contains(c.Error), qPrintable(QString(c.Name) + ": " + error));
+    }
+    QVERIFY(!bench.Exercise());
+    QVERIFY(IsFifo(pipe));
+    QVERIFY(!QFile::exists(dir.filePath("missing")));
+  }
+
+  // The title is shown as written: markup in it is text, not colours,
+  // links or pictures.
+  void exerciseTitleIsPlainText() {
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace());
+    program.Show();
+    QTemporaryDir dir;
+    const char* title = "<font color=red>Red</font><img src=\"/etc/hostname\"><a href=\"x\">link</a>";
+    QVERIFY(WriteFile(dir.filePath("t.exercise"), qPrintable(QString("title: %1\ntask: t\nreach: L_Y lit\n").arg(title))));
+    QString error;
+    QVERIFY2(bench.OpenExercise(dir.filePath("t.exercise"), error), qPrintable(error));
+    auto* label = bench.ExercisePanel().findChild<QLabel*>("ExerciseTitle");
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), QString(title));
+  }
+
+  // Every save of the window: written whole, or the old file left as it was
+  // with the failure reported (a full disk, as a file size limit gives it);
+  // a named pipe in the file's place is refused and stays a pipe.
+  void everySaveIsWholeOrNothing() {
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace());
+    program.Show();
+    QTemporaryDir dir;
+    QVERIFY(WriteFile(dir.filePath("e.exercise"), "title: t\ntask: t\nreach: L_Y lit\n"));
+    QString error;
+    QVERIFY2(bench.OpenExercise(dir.filePath("e.exercise"), error), qPrintable(error));
+    program.Form1().chb_SP->SetChecked(true);
+    QTest::qWait(100);
+    bench.FinishExercise();
+    karvelin::TWorkspace& w = program.Workspace();
+    for (const char* dock : {"EventDock", "TimingChartDock"}) w.findChild<QDockWidget*>(dock)->show();
+    QCoreApplication::processEvents();
+    auto* events = w.findChild<karvelin::TEventPanel*>("EventPanel");
+    auto* chart = w.findChild<karvelin::TTimingChartPanel*>();
+    QVERIFY(events && chart);
+    const std::pair<const char*, std::function<bool(const QString&, QString&)>> saves[] = {
+        {"actions", [&](const QString& p, QString& e) { return bench.SaveActions(p, e); }},
+        {"report", [&](const QString& p, QString& e) { return bench.SaveReport(p, "Ivanov", e); }},
+        {"events", [&](const QString& p, QString& e) { return events->SaveCsv(p, e); }},
+        {"chart picture", [&](const QString& p, QString& e) { return chart->ExportPng(p, e); }},
+        {"chart dump", [&](const QString& p, QString& e) { return chart->ExportVcd(p, e); }},
+    };
+    for (const auto& [name, save] : saves) {
+      const QString file = dir.filePath(QString(name) + ".out");
+      const QString pipe = dir.filePath(QString(name) + ".pipe");
+      QVERIFY(WriteFile(file, "old"));
+      QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+      QString e;
+      QVERIFY2(!UnderFileSizeLimit(8, [&] { return save(file, e); }), name);
+      QVERIFY2(e.contains("File too large") && e.contains(file), qPrintable(e));
+      QCOMPARE(Contents(file), QByteArray("old"));
+      QVERIFY2(!save(pipe, e), name);
+      QVERIFY2(e.contains("not a regular file"), qPrintable(e));
+      QVERIFY(IsFifo(pipe));
+      QVERIFY2(save(file, e), qPrintable(e));
+      QVERIFY(Contents(file).size() > 8);
+      QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("^\\.")).size(), 0);
+    }
+  }
+
+  // The result of an exercise given up is the one shown at Finish: time and
+  // actions after it do not count, whenever the report is saved.
+  void resultStandsAtFinish() {
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace());
+    program.Show();
+    QTemporaryDir dir;
+    QVERIFY(WriteFile(dir.filePath("e.exercise"), "title: t\ntask: t\nname: PK\n"));
+    QString error;
+    QVERIFY2(bench.OpenExercise(dir.filePath("e.exercise"), error), qPrintable(error));
+    program.Form1().chb_SP->SetChecked(true);
+    QTest::qWait(200);
+    bench.FinishExercise();
+    const karvelin::TExerciseResult atFinish = bench.Marker()->Result();
+    QCOMPARE(atFinish.Actions, 1);
+    program.Form1().chb_sp2->SetChecked(true);
+    bench.NameElement("PK");
+    QTest::qWait(300);
+    const karvelin::TExerciseResult later = bench.Marker()->Result();
+    QCOMPARE(later.TimeMs, atFinish.TimeMs);
+    QCOMPARE(later.Actions, 1);
+    QVERIFY(!later.Solved && later.Named.empty());
   }
 };
 

@@ -93,10 +93,10 @@ class TimingChartPanelTest : public QObject {
     karvelin::TTimingChartPanel panel(FRecorder);
     panel.resize(800, 300);
     panel.ChooseRows({"NPS coil", "L_Y"});
-    QVERIFY(panel.ExportPng(dir.filePath("chart.png")));
+    QString error;
+    QVERIFY2(panel.ExportPng(dir.filePath("chart.png"), error), qPrintable(error));
     QImage picture(dir.filePath("chart.png"));
     QCOMPARE(picture.width(), panel.View().width());
-    QString error;
     QVERIFY(panel.ExportVcd(dir.filePath("chart.vcd"), error));
     std::ifstream in(dir.filePath("chart.vcd").toStdString());
     const TVcdDump dump = TVcdDump::Read(in);

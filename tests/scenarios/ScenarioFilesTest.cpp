@@ -2,78 +2,41 @@
 // exactly the log beside it, and bad scripts and command lines must stop it
 // with exit status 2, one line on standard error and nothing on standard
 // output.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ProgramRun.h"
 #include "ScratchFolder.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TResult {
-  int Status = -1;
-  std::string Out, Err;
-};
+using TResult = karvelin::TProgramRun;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+std::string ReadFile(const fs::path& p) { return karvelin::ReadWholeFile(p); }
 
 fs::path Scratch() { return karvelin::ScratchFolder(); }
 
 // Runs karvelin-sim with these arguments under LC_ALL=C, standard input
 // from `input` when it is given.
-TResult RunSim(const std::vector<std::string>& args, const std::string* input = nullptr) {
-  const fs::path out = Scratch() / "out", err = Scratch() / "err", in = Scratch() / "in";
-  if (input) std::ofstream(in, std::ios::binary) << *input;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input ? in.c_str() : "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-  std::vector<std::string> argStrings = {KARVELIN_SIM};
-  argStrings.insert(argStrings.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : argStrings) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> envStrings = {"LC_ALL=C"};
-  for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).substr(0, 7) != "LC_ALL=") envStrings.emplace_back(*e);
-  std::vector<char*> envp;
-  for (std::string& e : envStrings) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  TResult r;
-  pid_t pid;
-  if (posix_spawn(&pid, KARVELIN_SIM, &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  r.Out = ReadFile(out);
-  r.Err = ReadFile(err);
-  return r;
+TResult RunSim(const std::vector<std::string>& args, const std::string* input = nullptr,
+               std::optional<long> fileSizeLimit = std::nullopt) {
+  karvelin::TProgramInput in;
+  if (input) in.Stdin = *input;
+  in.FileSizeLimit = fileSizeLimit;
+  return karvelin::RunProgram(KARVELIN_SIM, args, in);
 }
 
 std::vector<std::string> Scripts() {
@@ -250,11 +213,20 @@ TEST(BadInvocation, ScriptFromStandardInputIsNamedSo) {
 
 TEST(BadInvocation, MissingOrUnreadableScriptsAndWrongArgumentCounts) {
   const std::string missing = (Scratch() / "no-such-script.txt").string();
+  const std::string usage =
+      "usage: karvelin-sim [--vcd FILE] [--exercise FILE] [--max-hours N] [--max-log-mb N] SCRIPT\n"
+      "       (SCRIPT may be - for standard input)\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{missing}, "karvelin-sim: cannot read '" + missing + "': No such file or directory\n"},
       {{Scratch().string()}, "karvelin-sim: cannot read '" + Scratch().string() + "': Is a directory\n"},
-      {{}, "usage: karvelin-sim [--vcd FILE] [--exercise FILE] SCRIPT   (SCRIPT may be - for standard input)\n"},
-      {{"a.txt", "b.txt"}, "usage: karvelin-sim [--vcd FILE] [--exercise FILE] SCRIPT   (SCRIPT may be - for standard input)\n"},
+      {{}, usage},
+      {{"a.txt", "b.txt"}, usage},
+      // The bounds of a run: a whole number, once each.
+      {{"--max-hours", "0", "a.txt"}, usage},
+      {{"--max-hours", "1.5", "a.txt"}, usage},
+      {{"--max-log-mb", "-1", "a.txt"}, usage},
+      {{"--max-hours", "2", "--max-hours", "3", "a.txt"}, usage},
+      {{"a.txt", "--max-log-mb"}, usage},
   };
   for (const auto& [args, message] : cases) {
     const TResult r = RunSim(args);
@@ -312,6 +284,72 @@ TEST(Snapshot, RefusesWhatIsNotARegularFileAfterTheRowsBeforeIt) {
     EXPECT_EQ(r.Out.find("state,"), std::string::npos) << "nothing runs after the failed snapshot";
   }
   EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+
+// A run is bounded in simulated time and in log, whatever the script holds:
+// the bound stops it with status 2 and a line saying which, after the rows
+// up to there. Plus and minus commanded together make the circuit chatter,
+// some 7 MB of log an hour at speed 25.
+TEST(Bounds, SimulatedTimeAndLogStopTheRun) {
+  const std::string chatter =
+      "set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nwait 3000\nset sk_p on\nset sk_m on\n"
+      "speed 25\nwait 600000\n";
+  const struct {
+    const char* Name;
+    std::vector<std::string> Options;
+    std::string Script;
+    int Status;
+    std::string Err;
+    std::size_t LogAtLeast, LogAtMost;
+  } cases[] = {
+      {"TimeByDefault", {}, "wait 360000000\nwait 1\nstate\n", 2,
+       "<stdin>:2: the run reached its bound of 100 h of simulated time (--max-hours raises it)\n", 31, 1000},
+      {"TimeLowered", {"--max-hours", "1"}, "wait 1800000\nwait 1800000\nwait 1\n", 2,
+       "<stdin>:3: the run reached its bound of 1 h of simulated time (--max-hours raises it)\n", 31, 1000},
+      {"TimeRaised", {"--max-hours", "101"}, "wait 360000000\nwait 1\n", 0, "", 31, 1000},
+      // Stopped within the minute of the wait in which the log passed 1 MiB.
+      {"LogLowered", {"--max-log-mb", "1"}, chatter, 2,
+       "<stdin>:9: the log reached its bound of 1 MiB (--max-log-mb raises it)\n", 1 << 20, (1 << 20) + 200'000},
+      {"LogWithinTheBound", {}, chatter, 0, "", 1'000'000, 1'400'000},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.Options;
+    args.push_back("-");
+    const TResult r = RunSim(args, &c.Script);
+    EXPECT_EQ(r.Status, c.Status) << c.Name;
+    EXPECT_EQ(r.Err, c.Err) << c.Name;
+    EXPECT_GE(r.Out.size(), c.LogAtLeast) << c.Name;
+    EXPECT_LE(r.Out.size(), c.LogAtMost) << c.Name;
+  }
+}
+
+// A file size limit (ulimit -f) fails a snapshot or the value change dump as
+// a full disk does: a message naming the file and no partial file, not a
+// death by SIGXFSZ.
+TEST(FileSizeLimit, FailsTheWriteWithItsReasonAndLeavesNoFile) {
+  const fs::path dir = Scratch() / "limited";
+  fs::create_directories(dir);
+  const std::string png = (dir / "board.png").string(), vcd = (dir / "run.vcd").string();
+  const struct {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string Script;
+    int Status;
+    std::string Err;
+  } cases[] = {
+      {"snapshot", {"-"}, "wait 10\nsnapshot " + png + "\n", 2,
+       "<stdin>:2: cannot write snapshot '" + png + "': cannot write " + png + ": File too large\n"},
+      {"value change dump", {"--vcd", vcd, "-"}, "wait 10\n", 1,
+       "karvelin-sim: cannot write " + vcd + ": File too large\n"},
+  };
+  for (const auto& c : cases) {
+    const TResult r = RunSim(c.Args, &c.Script, 1024);
+    EXPECT_EQ(r.Signal, 0) << c.Name;
+    EXPECT_EQ(r.Status, c.Status) << c.Name;
+    EXPECT_EQ(r.Err, c.Err) << c.Name;
+    EXPECT_TRUE(fs::is_empty(dir)) << c.Name << ": a partial file is left";
+  }
 }
 
 }  // namespace

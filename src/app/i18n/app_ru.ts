@@ -297,10 +297,6 @@
         <source>CSV files (*.csv)</source>
         <translation>Файлы CSV (*.csv)</translation>
     </message>
-    <message>
-        <source>Could not write %1.</source>
-        <translation>Не удалось записать %1.</translation>
-    </message>
 </context>
 <context>
     <name>karvelin::THelpWindow</name>
@@ -477,6 +473,29 @@
     <message>
         <source>Speed</source>
         <translation>Скорость</translation>
+    </message>
+</context>
+<context>
+    <name>karvelin::TUserFile</name>
+    <message>
+        <source>%1 is not a regular file (it may be a named pipe, a device or a folder): nothing is read from it.</source>
+        <translation>%1 — не обычный файл (возможно, именованный канал, устройство или папка): из него ничего не читается.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 bytes, the most the program reads.</source>
+        <translation>%1 длиннее %2 байт — больше, чем читает программа.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it may be a named pipe, a device or a folder): it is left as it is.</source>
+        <translation>%1 — не обычный файл (возможно, именованный канал, устройство или папка): он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. The file is left as it was.</source>
+        <translation>Не удаётся записать %1: %2. Файл оставлен прежним.</translation>
     </message>
 </context>
 <context>

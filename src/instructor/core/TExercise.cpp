@@ -4,6 +4,7 @@
 
 #include "TCircuit.h"
 #include "TElementCatalog.h"
+#include "TExerciseMarker.h"
 #include "TScenarioCommand.h"
 #include "Unit1.h"
 
@@ -17,14 +18,15 @@ std::string_view Trim(std::string_view s) {
   return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
+// Lines end in LF, CR LF or a lone CR, whatever the editor wrote.
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
+    std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
     lines.push_back(text.substr(start, end - start));
-    start = end + 1;
+    start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
   }
   return lines;
 }
@@ -45,6 +47,11 @@ std::vector<std::string_view> Words(std::string_view s) {
 
 const std::string kEmpty;
 
+// A language code as the program names its languages: "ru", "de", "fil".
+bool LanguageCode(std::string_view code) {
+  return code.size() >= 2 && code.size() <= 3 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 const std::string& InLanguage(const std::map<std::string, std::string, std::less<>>& texts, std::string_view language) {
   if (auto it = texts.find(language); it != texts.end()) return it->second;
   if (auto it = texts.find(""); it != texts.end()) return it->second;
@@ -63,10 +70,19 @@ const std::string& TExercise::Task(std::string_view language) const { return InL
 
 bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
   *this = TExercise();
+  if (text.size() > MaxSize)
+    return Fail(0, "the exercise is longer than " + std::to_string(MaxSize) + " bytes, the most an exercise may be");
+  // The byte-order mark some editors put in front of UTF-8 text.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   const std::vector<std::string_view> lines = Lines(text);
+  // For every line, the first line from it on that is not blank: a block ends
+  // at blank lines followed by no indented one, found without looking ahead
+  // again from every blank line.
+  std::vector<std::size_t> filled(lines.size() + 1, lines.size());
+  for (std::size_t i = lines.size(); i-- > 0;) filled[i] = Trim(lines[i]).empty() ? filled[i + 1] : i;
   // The scripts keep the file's line numbers: every other line is blank in them.
   std::string faultText, setupText;
-  bool setupSeen = false;
+  bool setupSeen = false, aidsSeen = false, wrongSeen = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int number = int(i) + 1;
     const std::string_view raw = lines[i];
@@ -76,7 +92,7 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
     if (line.empty() || line[0] == '#') continue;
     if (Indented(raw)) return Fail(number, "an indented line belongs under task: or setup:");
     const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return Fail(number, "expected KEY: VALUE, got '" + std::string(line) + "'");
+    if (colon == std::string_view::npos) return Fail(number, "expected KEY: VALUE, got " + TScenarioCommand::Quoted(line));
     std::string_view key = Trim(line.substr(0, colon));
     const std::string_view value = Trim(line.substr(colon + 1));
     std::string_view language;
@@ -84,6 +100,9 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
       language = key.substr(dot + 1);
       key = key.substr(0, dot);
       if (key != "title" && key != "task") return Fail(number, "only title and task come in languages");
+      if (!LanguageCode(language))
+        return Fail(number, "a language is two or three small letters (" + std::string(key) + ".ru), got " +
+                                TScenarioCommand::Quoted(language));
     }
 
     // A block: the indented lines that follow (blank lines inside it kept).
@@ -91,18 +110,16 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
       std::string body;
       std::size_t j = i + 1;
       std::size_t indent = std::string_view::npos;
-      while (j < lines.size() && (Indented(lines[j]) || Trim(lines[j]).empty())) {
-        std::size_t k = j;
-        while (k < lines.size() && Trim(lines[k]).empty()) ++k;
-        if (k == lines.size() || !Indented(lines[k])) break;
+      while (j < lines.size() && filled[j] < lines.size() && Indented(lines[filled[j]])) {
         const std::string_view l = lines[j];
         if (!Trim(l).empty() && indent == std::string_view::npos) indent = l.find_first_not_of(" \t");
         if (keepIndent) {
-          setupText += std::string(l) + '\n';
+          setupText += l;
+          setupText += '\n';
           faultText += '\n';
         } else {
           const std::string_view t = Trim(l).empty() ? std::string_view() : l.substr(std::min(indent, l.find_first_not_of(" \t")));
-          body += std::string(Trim(t).empty() ? std::string_view() : t);
+          body += Trim(t).empty() ? std::string_view() : t;
           body += '\n';
           faultText += '\n';
           setupText += '\n';
@@ -113,6 +130,12 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
       while (!body.empty() && body.back() == '\n') body.pop_back();
       return body;
     };
+    // Keys that come once: a second one is a mistake, not a change of mind.
+    auto once = [&](bool& seen) {
+      if (seen) return false;
+      seen = true;
+      return true;
+    };
 
     if (key == "title" || key == "task") {
       auto& texts = key == "title" ? FTitles : FTasks;
@@ -121,18 +144,28 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
       if (body.empty()) return Fail(number, std::string(key) + " is empty");
       texts.emplace(std::string(language), std::move(body));
     } else if (key == "aids") {
-      if (value != "on" && value != "off") return Fail(number, "aids: expected on or off, got '" + std::string(value) + "'");
+      if (!once(aidsSeen)) return Fail(number, "a second aids");
+      if (value != "on" && value != "off") return Fail(number, "aids: expected on or off, got " + TScenarioCommand::Quoted(value));
       FAidsAllowed = value == "on";
     } else if (key == "fault") {
       const auto words = Words(value);
       if (words.size() != 2) return Fail(number, "fault: expected NAME KIND");
+      for (const TFault& f : FFaults)
+        if (f.Element == words[0])
+          return Fail(number, "a second fault of " + TScenarioCommand::Quoted(words[0]) + " (line " + std::to_string(f.Line) + ")");
       faultText.back() = ' ';
       faultText += "fault " + std::string(words[0]) + ' ' + std::string(words[1]) + '\n';
       FFaults.push_back({number, std::string(words[0]), std::string(words[1])});
     } else if (key == "name") {
       const auto words = Words(value);
       if (words.size() != 1) return Fail(number, "name: expected one element");
-      if (!catalog.Find(words[0]) && catalog.Form().Circuit().FaultKinds(words[0]).empty()) return Fail(number, "unknown element " + TScenarioCommand::Quoted(words[0]));
+      // The trainee can name only what can be faulty.
+      if (catalog.Form().Circuit().FaultKinds(words[0]).empty()) {
+        if (!catalog.Find(words[0])) return Fail(number, "unknown element " + TScenarioCommand::Quoted(words[0]));
+        return Fail(number, TScenarioCommand::Quoted(words[0]) +
+                                " cannot be faulty, so the trainee cannot name it (contacts, relays, motors, lamps "
+                                "and the line wires L1, L2 can)");
+      }
       if (std::find(FToName.begin(), FToName.end(), words[0]) == FToName.end()) FToName.emplace_back(words[0]);
     } else if (key == "reach") {
       const auto words = Words(value);
@@ -141,17 +174,17 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
       if (std::string problem = goal.Parse(words[0], words[1], catalog); !problem.empty()) return Fail(number, problem);
       FGoals.push_back(std::move(goal));
     } else if (key == "wrong names allowed") {
+      if (!once(wrongSeen)) return Fail(number, "a second wrong names allowed");
       if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string_view::npos)
         return Fail(number, "wrong names allowed: expected a whole number 0..999");
       FWrongNamesAllowed = std::stoi(std::string(value));
     } else if (key == "setup") {
-      if (setupSeen) return Fail(number, "a second setup");
+      if (!once(setupSeen)) return Fail(number, "a second setup");
       if (!value.empty()) return Fail(number, "setup: the script goes on the indented lines below");
-      setupSeen = true;
       block(true);
     } else {
-      return Fail(number, "unknown key '" + std::string(key) +
-                              "' (keys: title, task, aids, fault, name, reach, wrong names allowed, setup)");
+      return Fail(number, "unknown key " + TScenarioCommand::Quoted(key) +
+                              " (keys: title, task, aids, fault, name, reach, wrong names allowed, setup)");
     }
   }
   if (!FTitles.count("")) return Fail(0, "no title");
@@ -161,6 +194,17 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
   if (!FSetup.Parse(setupText, catalog)) {
     const TScenarioError& e = *FSetup.Error();
     return Fail(e.Line, "setup: " + e.Message);
+  }
+  // The setup plays the operator's part: it moves the circuit and may set
+  // faults, and writes nothing.
+  // It runs at once when the exercise opens: no longer than one wait may be.
+  std::int64_t waited = 0;
+  for (const TScenarioStep& step : FSetup.Steps()) {
+    if (TExerciseMarker::WritesFile(step.Command->Name))
+      return Fail(step.Line, "setup: '" + std::string(step.Command->Name) + "' writes a file, which an exercise may not do");
+    if (step.Command->Name == "wait" && (waited += step.Number) > TScenarioCommand::MaxWait)
+      return Fail(step.Line, "setup: the waits come to more than " + std::to_string(TScenarioCommand::MaxWait) +
+                                 " ms in all, the most a setup may wait");
   }
   return true;
 }

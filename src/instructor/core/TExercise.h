@@ -36,8 +36,12 @@ class TExercise {
     std::string Element, Kind;
   };
 
+  // The longest exercise, in bytes: as long as the longest script.
+  static constexpr std::size_t MaxSize = TScenarioScript::MaxSize;
+
   // Checks the text against a window's elements; false with Error() set at
-  // the first bad line.
+  // the first bad line. Lines end in LF, CR LF or CR; a leading UTF-8
+  // byte-order mark is skipped. The setup may not write files.
   bool Parse(std::string_view text, const TElementCatalog& catalog);
   const std::optional<TScenarioError>& Error() const { return FError; }
 

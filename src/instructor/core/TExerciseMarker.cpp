@@ -11,15 +11,22 @@ void TExerciseMarker::Start() {
   FResult = {};
   FStart = FClock.Now();
   FStarted = true;
+  FFinished = false;
   Check();
 }
 
+void TExerciseMarker::Finish() {
+  if (!FStarted || FFinished) return;
+  FResult = Result();
+  FFinished = true;
+}
+
 void TExerciseMarker::Action() {
-  if (FStarted && !FResult.Solved) ++FResult.Actions;
+  if (FStarted && !FFinished && !FResult.Solved) ++FResult.Actions;
 }
 
 void TExerciseMarker::Name(std::string_view element) {
-  if (!FStarted || FResult.Solved) return;
+  if (!FStarted || FFinished || FResult.Solved) return;
   Action();
   const auto& faulty = FExercise.ToName();
   auto& list = std::find(faulty.begin(), faulty.end(), element) != faulty.end() ? FResult.Named : FResult.WronglyNamed;
@@ -28,7 +35,7 @@ void TExerciseMarker::Name(std::string_view element) {
 }
 
 bool TExerciseMarker::Check() {
-  if (!FStarted || FResult.Solved) return FResult.Solved;
+  if (!FStarted || FFinished || FResult.Solved) return FResult.Solved;
   const bool allNamed = FResult.Named.size() == FExercise.ToName().size();
   const bool allReached = std::all_of(FExercise.Goals().begin(), FExercise.Goals().end(),
                                       [](const TStateGoal& g) { return g.Holds(); });
@@ -42,7 +49,7 @@ bool TExerciseMarker::Check() {
 
 TExerciseResult TExerciseMarker::Result() const {
   TExerciseResult r = FResult;
-  if (!r.Solved) r.TimeMs = FStarted ? FClock.Now() - FStart : 0;
+  if (!r.Solved && !FFinished) r.TimeMs = FStarted ? FClock.Now() - FStart : 0;
   return r;
 }
 
@@ -53,5 +60,7 @@ bool TExerciseMarker::IsAction(std::string_view command) {
 bool TExerciseMarker::IsInstructorCommand(std::string_view command) {
   return command == "fault" || command == "repair";
 }
+
+bool TExerciseMarker::WritesFile(std::string_view command) { return command == "snapshot"; }
 
 }  // namespace karvelin

@@ -20,6 +20,10 @@ class TExerciseMarker : public TChangeObserver {
 
   // The trainee takes over now.
   void Start();
+  // The trainee gives up: the result stands as it is now, and later actions
+  // and namings no longer count.
+  void Finish();
+  bool Finished() const { return FFinished; }
   void Action();
   void Name(std::string_view element);
   // Checks the exercise's conditions as the circuit stands now; true once solved.
@@ -36,6 +40,10 @@ class TExerciseMarker : public TChangeObserver {
   static bool IsAction(std::string_view command);
   // The instructor's commands, which a trainee's script may not use.
   static bool IsInstructorCommand(std::string_view command);
+  // The commands that write a file of the script's choosing, which neither an
+  // exercise nor a trainee's script may use: what they hold is operator
+  // actions, from outside.
+  static bool WritesFile(std::string_view command);
 
  private:
   const TExercise& FExercise;
@@ -43,6 +51,7 @@ class TExerciseMarker : public TChangeObserver {
   TExerciseResult FResult;
   std::int64_t FStart = 0;
   bool FStarted = false;
+  bool FFinished = false;
 };
 
 }  // namespace karvelin

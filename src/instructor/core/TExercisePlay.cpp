@@ -21,18 +21,22 @@ struct TNullBuffer : std::streambuf {
 }  // namespace
 
 std::optional<TScenarioError> TExercisePlay::CheckTrainee(const TScenarioScript& trainee) {
-  for (const TScenarioStep& s : trainee.Steps())
+  for (const TScenarioStep& s : trainee.Steps()) {
     if (TExerciseMarker::IsInstructorCommand(s.Command->Name))
       return TScenarioError{s.Line, "'" + std::string(s.Command->Name) + "' is the instructor's command, not the trainee's"};
+    if (TExerciseMarker::WritesFile(s.Command->Name))
+      return TScenarioError{s.Line, "'" + std::string(s.Command->Name) + "' writes a file, which a trainee's script may not do"};
+  }
   return std::nullopt;
 }
 
 TExerciseResult TExercisePlay::Play(TScenarioRunner& runner, const TExercise& exercise, const TScenarioScript& trainee,
-                                    const std::vector<TChangeObserver*>& observers) {
+                                    const std::vector<TChangeObserver*>& observers, const TScenarioBounds& bounds) {
   TNullBuffer nothing;
   std::ostream discard(&nothing);
   TScenarioHooks hooks;
   hooks.Observers = observers;
+  hooks.Bounds = bounds;
   runner.Run(exercise.FaultScript(), discard, hooks);
   runner.Run(exercise.Setup(), discard, hooks);
 

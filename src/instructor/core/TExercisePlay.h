@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "TExerciseResult.h"
+#include "TScenarioRunner.h"
 #include "TScenarioScript.h"
 
 namespace karvelin {
 
 class TChangeObserver;
 class TExercise;
-class TScenarioRunner;
 
 // Marks a trainee's recorded actions headless: sets the exercise's faults,
 // plays its setup, hands over, then plays the trainee's script, checking
@@ -17,7 +17,8 @@ class TScenarioRunner;
 class TExercisePlay {
  public:
   static TExerciseResult Play(TScenarioRunner& runner, const TExercise& exercise, const TScenarioScript& trainee,
-                              const std::vector<TChangeObserver*>& observers = {});
+                              const std::vector<TChangeObserver*>& observers = {},
+                              const TScenarioBounds& bounds = {});
   // The first line of a trainee's script that uses an instructor's command.
   static std::optional<TScenarioError> CheckTrainee(const TScenarioScript& trainee);
 };

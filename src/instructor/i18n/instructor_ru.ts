@@ -55,14 +55,6 @@
 <context>
     <name>karvelin::TInstructorBench</name>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Не удаётся прочитать %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Не удаётся записать %1: %2</translation>
-    </message>
-    <message>
         <source>Timing chart</source>
         <translation>Временная диаграмма</translation>
     </message>
@@ -333,10 +325,6 @@
         <translation>Экспорт PNG</translation>
     </message>
     <message>
-        <source>Cannot write %1.</source>
-        <translation>Не удаётся записать %1.</translation>
-    </message>
-    <message>
         <source>Export the timing chart as a value change dump</source>
         <translation>Экспорт временной диаграммы в формат VCD</translation>
     </message>
@@ -347,6 +335,10 @@
     <message>
         <source>Export VCD</source>
         <translation>Экспорт VCD</translation>
+    </message>
+    <message>
+        <source>Cannot make the picture of the chart.</source>
+        <translation>Не удаётся построить изображение диаграммы.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,8 @@ TExercisePanel::TExercisePanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   FTitle = new QLabel;
   FTitle->setObjectName("ExerciseTitle");
+  // The title comes from the exercise file: shown as written, never as markup.
+  FTitle->setTextFormat(Qt::PlainText);
   FTitle->setWordWrap(true);
   QFont bold = FTitle->font();
   bold.setBold(true);

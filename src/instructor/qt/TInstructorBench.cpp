@@ -4,12 +4,10 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDockWidget>
-#include <QFile>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
-#include <QMessageBox>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
@@ -31,10 +29,12 @@
 #include "TMainWindow.h"
 #include "TProgram.h"
 #include "TRealTimeDriver.h"
+#include "TScenarioCommand.h"
 #include "TScheduler.h"
 #include "TScriptPlayer.h"
 #include "TTimingChartPanel.h"
 #include "TTimingRecorder.h"
+#include "TUserFile.h"
 #include "TWorkspace.h"
 #include "Unit1.h"
 
@@ -50,27 +50,8 @@ struct TNullBuffer : std::streambuf {
   int overflow(int c) override { return c; }
 };
 
-bool ReadText(const QString& path, std::string& text, QString& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = TInstructorBench::tr("Cannot read %1: %2").arg(path, file.errorString());
-    return false;
-  }
-  text = file.readAll().toStdString();
-  return true;
-}
-
-bool WriteText(const QString& path, const std::string& text, QString& error) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
-      file.commit())
-    return true;
-  error = TInstructorBench::tr("Cannot write %1: %2").arg(path, file.errorString());
-  return false;
-}
-
 QString LineError(const QString& path, const TScenarioError& e) {
-  return QStringLiteral("%1:%2: %3").arg(path).arg(e.Line).arg(QString::fromStdString(e.Message));
+  return QStringLiteral("%1:%2: %3").arg(QDir::toNativeSeparators(path)).arg(e.Line).arg(QString::fromStdString(e.Message));
 }
 
 }  // namespace
@@ -242,7 +223,7 @@ void TInstructorBench::EndSession() {
 
 bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
   std::string text;
-  if (!ReadText(path, text, error)) return false;
+  if (!TUserFile::Read(path, TExercise::MaxSize, text, error)) return false;
   auto exercise = std::make_unique<TExercise>();
   if (!exercise->Parse(text, Session().Catalog)) {
     error = LineError(path, *exercise->Error());
@@ -338,6 +319,8 @@ void TInstructorBench::NameElement(const QString& element) {
 void TInstructorBench::FinishExercise() {
   if (!FSession || !FSession->Marker || FResultShown) return;
   FWorkspace.Program().Driver().Sync();
+  // The result is the one shown now, whenever the report is saved.
+  FSession->Marker->Finish();
   FResultShown = true;
   FExercisePanel->ShowResult(FSession->Marker->Result());
   UpdateNameAction();
@@ -381,24 +364,31 @@ bool TInstructorBench::SaveReport(const QString& path, const QString& trainee, Q
       TExerciseReport::Html(l, trainee.toStdString(), FExercise->Title(language), FExercise->Task(language),
                             FSession->Marker->Result(),
                             QDateTime::currentDateTime().toString(Qt::ISODate).toStdString());
-  return WriteText(path, html, error);
+  return TUserFile::Write(path, html, error);
 }
 
 bool TInstructorBench::SaveActions(const QString& path, QString& error) const {
   if (!FSession) return false;
   FWorkspace.Program().Driver().Sync();
-  return WriteText(path, FSession->Actions.Script(), error);
+  return TUserFile::Write(path, FSession->Actions.Script(), error);
 }
 
 bool TInstructorBench::PlayScript(const QString& path, QString& error) {
   std::string text;
-  if (!ReadText(path, text, error)) return false;
+  if (!TUserFile::Read(path, TScenarioScript::MaxSize, text, error)) return false;
   TSession& s = Session();
   TScenarioScript script;
   if (!script.Parse(text, s.Catalog)) {
     error = LineError(path, *script.Error());
     return false;
   }
+  // A script from outside plays operator actions; it chooses no file to write.
+  for (const TScenarioStep& step : script.Steps())
+    if (TExerciseMarker::WritesFile(step.Command->Name)) {
+      error = LineError(path, {step.Line, "'" + std::string(step.Command->Name) +
+                                              "' writes a file, which a script played in the window may not do"});
+      return false;
+    }
   TRealTimeDriver& driver = FWorkspace.Program().Driver();
   driver.Sync();
   s.Player().SetOnName([this](std::string_view element) {
@@ -484,7 +474,7 @@ void TInstructorBench::AskFile(TFileUse use, const QString& title, const QString
   const QString path = use == TFileUse::Save ? QFileDialog::getSaveFileName(&FWorkspace, title, QString(), filter)
                                              : QFileDialog::getOpenFileName(&FWorkspace, title, QString(), filter);
   QString error;
-  if (!path.isEmpty() && !act(path, error)) QMessageBox::warning(&FWorkspace, failure, error);
+  if (!path.isEmpty() && !act(path, error)) TUserFile::Warn(&FWorkspace, failure, error);
 }
 
 void TInstructorBench::AskOpenExercise() {
@@ -523,7 +513,7 @@ void TInstructorBench::AskSaveReport() {
   const QString path = QFileDialog::getSaveFileName(&FWorkspace, tr("Save report"), QString(),
                                                     tr("Web pages (*.html)"));
   QString error;
-  if (!path.isEmpty() && !SaveReport(path, FTrainee, error)) QMessageBox::warning(&FWorkspace, tr("Save report"), error);
+  if (!path.isEmpty() && !SaveReport(path, FTrainee, error)) TUserFile::Warn(&FWorkspace, tr("Save report"), error);
 }
 
 }  // namespace karvelin

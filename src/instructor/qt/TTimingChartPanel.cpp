@@ -1,17 +1,19 @@
 #include "TTimingChartPanel.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <sstream>
 
 #include "TTimingChartView.h"
 #include "TTimingRecorder.h"
+#include "TUserFile.h"
 #include "TVcdWriter.h"
 
 namespace karvelin {
@@ -129,27 +131,35 @@ void TTimingChartPanel::RowsEdited() {
   FView->SetRows(std::move(rows));
 }
 
-bool TTimingChartPanel::ExportPng(const QString& path) const { return FView->grab().save(path, "PNG"); }
+bool TTimingChartPanel::ExportPng(const QString& path, QString& error) const {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!FView->grab().save(&buffer, "PNG")) {
+    error = tr("Cannot make the picture of the chart.");
+    return false;
+  }
+  return TUserFile::Write(path, std::string_view(png.constData(), std::size_t(png.size())), error);
+}
 
 bool TTimingChartPanel::ExportVcd(const QString& path, QString& error) const {
-  std::string message;
-  if (TVcdWriter::WriteFile(path.toStdString(), FRecorder, message, FView->Rows())) return true;
-  error = QString::fromStdString(message);
-  return false;
+  std::ostringstream vcd;
+  TVcdWriter::Write(vcd, FRecorder, FView->Rows());
+  return TUserFile::Write(path, vcd.view(), error);
 }
 
 void TTimingChartPanel::AskExportPng() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Export the timing chart as PNG"), QString(),
                                                     tr("PNG pictures (*.png)"));
-  if (!path.isEmpty() && !ExportPng(path))
-    QMessageBox::warning(this, tr("Export PNG"), tr("Cannot write %1.").arg(path));
+  QString error;
+  if (!path.isEmpty() && !ExportPng(path, error)) TUserFile::Warn(this, tr("Export PNG"), error);
 }
 
 void TTimingChartPanel::AskExportVcd() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Export the timing chart as a value change dump"),
                                                     QString(), tr("Value change dumps (*.vcd)"));
   QString error;
-  if (!path.isEmpty() && !ExportVcd(path, error)) QMessageBox::warning(this, tr("Export VCD"), error);
+  if (!path.isEmpty() && !ExportVcd(path, error)) TUserFile::Warn(this, tr("Export VCD"), error);
 }
 
 }  // namespace karvelin

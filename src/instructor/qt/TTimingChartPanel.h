@@ -23,7 +23,7 @@ class TTimingChartPanel : public QWidget {
   QListWidget& RowList() const { return *FRowList; }
   // Ticks exactly these rows (by label), in this order, above the others.
   void ChooseRows(const std::vector<std::string>& labels);
-  bool ExportPng(const QString& path) const;
+  bool ExportPng(const QString& path, QString& error) const;
   bool ExportVcd(const QString& path, QString& error) const;
 
   // The rows a throw is read by: start and direction relays, the motor, the

@@ -2,10 +2,14 @@
 // writes is its settings (the docks' arrangement, the language), and only
 // once the trainee changed them.
 #include <QApplication>
+#include <csignal>
 
 #include "TDesktopProgram.h"
 
 int main(int argc, char* argv[]) {
+  // A file size limit (ulimit -f) fails a save like a full disk, reported in
+  // the window, rather than killing the program with the trainee's work.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The sheet and the pictures are decoded on a second core while Qt starts.
   auto pictures = karvelin::TDesktopProgram::PrepareFirstSession();
   QApplication app(argc, argv);
