@@ -67,6 +67,22 @@ TEST(EventLog, SpeedLabelUnderACommaSeparatorIsQuotedInLogAndState) {
   EXPECT_NE(log.find("\nstate,0,Label1,\"caption=скорость 0,2x\"\n"), std::string::npos);
 }
 
+// The log holds changes: repairing an element without a fault, or repairing
+// it twice, gives no row; only the fault set and its one repair do.
+TEST(EventLog, RepairOfAHealthyElementLogsNothing) {
+  TScenarioRunner runner;
+  TScenarioScript script;
+  ASSERT_TRUE(script.Parse("repair NPS\nfault PPS stuck\nrepair PPS\nrepair PPS\nrepair all\nrepair L1\n",
+                           runner.Catalog()));
+  std::ostringstream out;
+  runner.Run(script, out);
+  std::string faults;
+  std::istringstream rows(out.str());
+  for (std::string row; std::getline(rows, row);)
+    if (row.find(",fault,") != std::string::npos) faults += row + '\n';
+  EXPECT_EQ(faults, "0,PPS,fault,stuck\n0,PPS,fault,none\n");
+}
+
 TEST(StateDump, OneLineForEveryElementButThePictureAndTheTrackBar) {
   TScenarioRunner runner;
   std::ostringstream out;
