@@ -252,6 +252,13 @@ bool TCircuit::Fed(int feed) const {
   }
 }
 
+bool TCircuit::Halted(int feed) const {
+  if (FeedKind(feed) != K::Motor) return false;
+  const TRel* m = FRows[std::size_t(FeedRow(feed))].Relay;
+  return m->PolarTimer() && !m->PolarTimer()->Enabled() && m->PolarAngle() != PolarTravel &&
+         m->PolarAngle() != -PolarTravel;
+}
+
 bool TCircuit::Governed(int feed) const { return Rows()[std::size_t(FeedRow(feed))].Command != C::None; }
 
 std::vector<int> TCircuit::FeedTerms(int feed) const {

@@ -105,6 +105,9 @@ class TCircuit {
   const char* FeedRole(int feed) const { return Rows()[std::size_t(FeedRow(feed))].Role; }
   TCircuitKind FeedKind(int feed) const { return Rows()[std::size_t(FeedRow(feed))].Kind; }
   bool Fed(int feed) const;
+  // A motor whose point stands short of the end it was sent to: its swing
+  // halted (an obstruction) while the motor may run on.
+  bool Halted(int feed) const;
   // Whether the pass commands it (false for the relays the operator's
   // controls drive, whose network is their box, and for the second motor,
   // started with the first).

@@ -177,7 +177,12 @@ TCircuitExplainer::TAnswer TCircuitExplainer::Explain(int feed) const {
                  : Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "its circuit is open, yet it stays up: %1")), {why});
   } else if (fed && !closed) {
     why = FCircuit.FeedKind(feed) == TCircuitKind::Motor
-              ? Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "running on to the end of its swing, its start circuit open now: %1")), {why})
+              ? Arg(Tr(FCircuit.Halted(feed)
+                           ? QT_TRANSLATE_NOOP("Circuit",
+                                               "running, yet its point stands short of its end, its start circuit open "
+                                               "now: %1")
+                           : QT_TRANSLATE_NOOP("Circuit", "running on to the end of its swing, its start circuit open now: %1")),
+                    {why})
               : Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "its circuit has opened, it drops at the next pass: %1")), {why});
   } else if (!fed && closed) {
     why = Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "its circuit has closed, it is fed at the next pass: %1")), {why});

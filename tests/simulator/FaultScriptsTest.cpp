@@ -50,14 +50,19 @@ const TScriptCase kCases[] = {
      "fault Dvig2 obstructed\nselect rg_sk 2\nwait 8000\nrepair Dvig2\nwait 4000\n", NoControlInMinus},
 };
 
+// Plays a script after kFree.
+void Play(TScenarioRunner& runner, const std::string& text) {
+  TScenarioScript script;
+  ASSERT_TRUE(script.Parse(kFree + text, runner.Catalog())) << text;
+  std::ostringstream log;
+  runner.Run(script, log);
+}
+
 class FaultScripts : public ::testing::TestWithParam<TScriptCase> {};
 
 TEST_P(FaultScripts, LeaveTheCircuitWhereARealOneWouldBe) {
   TScenarioRunner runner(THeadlessResources::Blank(), {});
-  TScenarioScript script;
-  ASSERT_TRUE(script.Parse(kFree + GetParam().Script, runner.Catalog()));
-  std::ostringstream log;
-  runner.Run(script, log);
+  Play(runner, GetParam().Script);
   EXPECT_EQ(GetParam().Holds(runner.Form()), "") << TCircuitExplainer(runner.Form().Circuit()).Status();
 }
 
@@ -68,14 +73,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, FaultScripts, ::testing::ValuesIn(kCases),
 // section is free and СП up.
 TEST(FaultCitation, NamesTheFaultNotTheRelaysState) {
   TScenarioRunner runner(THeadlessResources::Blank(), {});
-  TScenarioScript script;
-  ASSERT_TRUE(script.Parse(kFree + "fault SP_K1 back-welded\nselect rg_sk 2\nwait 1000\n", runner.Catalog()));
-  std::ostringstream log;
-  runner.Run(script, log);
+  Play(runner, "fault SP_K1 back-welded\nselect rg_sk 2\nwait 1000\n");
   const TCircuit& c = runner.Form().Circuit();
   const std::string why = TCircuitExplainer(c).Explain(c.FeedIndex("PPS")).Why;
   EXPECT_NE(why.find("SP_K1 front open — its back side is welded shut"), std::string::npos) << why;
   EXPECT_EQ(why.find("8-22СП occupied"), std::string::npos) << why;
+}
+
+// A motor whose point an obstruction halted runs on, and is said to stand
+// short of its end rather than to run on to it.
+TEST(FaultCitation, AHaltedMotorIsNotOnItsWayToTheEnd) {
+  TScenarioRunner runner(THeadlessResources::Blank(), {});
+  Play(runner, "fault Dvigatel obstructed\nselect rg_sk 2\nwait 5000\n");
+  const TCircuit& c = runner.Form().Circuit();
+  const auto answer = TCircuitExplainer(c).Explain(c.FeedIndex("Dvigatel"));
+  EXPECT_TRUE(answer.Fed);
+  EXPECT_TRUE(answer.Why.starts_with("running, yet its point stands short of its end")) << answer.Why;
 }
 
 }  // namespace

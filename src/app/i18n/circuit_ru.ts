@@ -201,6 +201,10 @@
         <translation>цепь разомкнута, но якорь остаётся притянутым: %1</translation>
     </message>
     <message>
+        <source>running, yet its point stands short of its end, its start circuit open now: %1</source>
+        <translation>работает, но стрелка остановилась, не дойдя до конца; цепь пуска теперь разомкнута: %1</translation>
+    </message>
+    <message>
         <source>running on to the end of its swing, its start circuit open now: %1</source>
         <translation>двигатель доводит перевод до конца, пусковая цепь уже разомкнута: %1</translation>
     </message>
