@@ -63,6 +63,7 @@ void Pause(int ms) { Wait([] { return false; }, ms); }
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QString credentials, exercise, recordPath = ":memory:";
   int stations = 0, rounds = 3;
   const QStringList args = app.arguments();

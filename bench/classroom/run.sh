@@ -23,7 +23,7 @@ mosquitto -c "$WORK/class/mosquitto.conf" 2>"$WORK/broker.log" & PIDS+=($!)
 for _ in $(seq 50); do python3 -c "import socket; socket.create_connection(('127.0.0.1',$PORT))" 2>/dev/null && break; sleep 0.1; done
 CRED=$WORK/class/credentials
 STEADY=$((N - DROP))
-# Stations in a few processes, as the stations of a real class are many programs.
+# Stations in several processes, as the stations of a real class are many programs.
 per=25
 for first in $(seq 1 $per "$STEADY"); do
   count=$(( first + per - 1 <= STEADY ? per : STEADY - first + 1 ))

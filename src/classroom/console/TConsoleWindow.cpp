@@ -51,7 +51,7 @@ class TSteadyCombo : public QComboBox {
   }
 };
 
-QIcon LampIcon(const QStringList& lamps) {
+QIcon DrawLamps(const QStringList& lamps) {
   QPixmap p(3 * 16, 16);
   p.fill(Qt::transparent);
   QPainter painter(&p);
@@ -67,6 +67,15 @@ QIcon LampIcon(const QStringList& lamps) {
     x += 16;
   }
   return QIcon(p);
+}
+
+// The eight pictures of three lamps, drawn once.
+QIcon LampIcon(const QStringList& lamps) {
+  static std::map<QString, QIcon> drawn;
+  const QString key = lamps.join(' ');
+  auto it = drawn.find(key);
+  if (it == drawn.end()) it = drawn.emplace(key, DrawLamps(lamps)).first;
+  return it->second;
 }
 
 QString Clock(qint64 ms) {
@@ -154,7 +163,17 @@ TConsoleWindow::TConsoleWindow(TClassConsole& console, TClassRecord& record, QSt
   console.OnResult = [this](const std::string& s, const TClassMessage& r, bool added) {
     if (!added) return;
     Note(tr("%1: result of \"%2\" recorded").arg(QString::fromStdString(s), QString::fromStdString(r.Get("exercise"))));
-    RefreshResults();
+    TClassRecord::TAttempt a;
+    a.Station = QString::fromStdString(s);
+    a.Trainee = QString::fromStdString(r.Get("trainee"));
+    a.Exercise = QString::fromStdString(r.Get("exercise"));
+    a.Started = r.Number("started").value_or(0);
+    a.TimeMs = r.Number("time_ms").value_or(0);
+    a.Actions = int(r.Number("actions").value_or(0));
+    a.Solved = r.Get("solved") == "1";
+    a.Mark = int(r.Number("mark").value_or(0));
+    AddResultRow(a);
+    FFiguresDue->start();
   };
   console.OnEvent = [this](const std::string& s, const TClassMessage& e) {
     if (e.Kind() == "exercise")
@@ -162,9 +181,16 @@ TConsoleWindow::TConsoleWindow(TClassConsole& console, TClassRecord& record, QSt
   };
   for (const auto& [name, station] : console.Stations()) StationChanged(name);
   auto* tick = new QTimer(this);
-  connect(tick, &QTimer::timeout, this, &TConsoleWindow::RefreshElapsed);
+  connect(tick, &QTimer::timeout, this, [this] { RefreshElapsed(); });
   tick->start(1000);
+  FFiguresDue = new QTimer(this);
+  FFiguresDue->setSingleShot(true);
+  FFiguresDue->setInterval(500);
+  connect(FFiguresDue, &QTimer::timeout, this, &TConsoleWindow::RefreshFigures);
   RefreshResults();
+  FResults->setWordWrap(false);
+  for (const auto& [column, width] : {std::pair{0, 140}, {1, 180}, {2, 110}, {4, 70}, {5, 70}, {6, 70}, {7, 60}})
+    FResults->setColumnWidth(column, width);
   resize(1280, 720);
 }
 
@@ -178,10 +204,8 @@ TConsoleWindow::~TConsoleWindow() {
 void TConsoleWindow::Note(const QString& text) { FNote->setText(text); }
 
 int TConsoleWindow::RowOf(const std::string& station) const {
-  const QString name = QString::fromStdString(station);
-  for (int row = 0; row < FStations->rowCount(); ++row)
-    if (FStations->item(row, ColStation)->text() == name) return row;
-  return -1;
+  const auto it = FRows.find(station);
+  return it == FRows.end() ? -1 : it->second;
 }
 
 void TConsoleWindow::StationChanged(const std::string& station) {
@@ -194,6 +218,9 @@ void TConsoleWindow::StationChanged(const std::string& station) {
     FStations->insertRow(row);
     for (int c = 0; c < ColCount; ++c) FStations->setItem(row, c, new QTableWidgetItem);
     FStations->item(row, ColStation)->setText(name);
+    for (auto& [other, at] : FRows)
+      if (at >= row) ++at;
+    FRows[station] = row;
   }
   FillRow(row, station);
 }
@@ -219,32 +246,41 @@ void TConsoleWindow::FillRow(int row, const std::string& station) {
   const QString point = text("point");
   FStations->item(row, ColPoint)->setText(point == "plus" ? tr("plus") : point == "minus" ? tr("minus") : QString());
   FStations->item(row, ColFaults)->setText(text("fault_changes"));
-  FStations->item(row, ColElapsed)->setData(Qt::UserRole, QVariant(qlonglong(s.StateReceived)));
-  RefreshElapsed();
+  RefreshElapsed(row, station, QDateTime::currentMSecsSinceEpoch());
 }
 
 void TConsoleWindow::RefreshElapsed() {
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
-  for (const auto& [name, s] : FConsole.Stations()) {
-    const int row = RowOf(name);
-    if (row < 0 || !s.State.Number("elapsed_ms")) continue;
-    qint64 ms = *s.State.Number("elapsed_ms");
-    // A running, unfrozen exercise goes on between the station's reports.
-    if (s.State.Get("phase") == "running" && s.State.Get("frozen") != "1" && s.Online) ms += now - s.StateReceived;
-    FStations->item(row, ColElapsed)->setText(s.State.Get("phase") == "idle" ? QString() : Clock(ms));
-  }
+  for (const auto& [name, row] : FRows) RefreshElapsed(row, name, now);
+}
+
+void TConsoleWindow::RefreshElapsed(int row, const std::string& station, qint64 now) {
+  const TClassConsole::TStation& s = FConsole.Stations().at(station);
+  const auto elapsed = s.State.Number("elapsed_ms");
+  if (!elapsed) return;
+  qint64 ms = *elapsed;
+  // A running, unfrozen exercise goes on between the station's reports.
+  if (s.State.Get("phase") == "running" && s.State.Get("frozen") != "1" && s.Online) ms += now - s.StateReceived;
+  const QString text = s.State.Get("phase") == "idle" ? QString() : Clock(ms);
+  if (FStations->item(row, ColElapsed)->text() != text) FStations->item(row, ColElapsed)->setText(text);
 }
 
 void TConsoleWindow::RefreshResults() {
-  const auto attempts = FRecord.Attempts();
-  FResults->setRowCount(int(attempts.size()));
-  for (int row = 0; row < attempts.size(); ++row) {
-    const TClassRecord::TAttempt& a = attempts[row];
-    const QStringList cells{QDateTime::fromMSecsSinceEpoch(a.Started).toString("yyyy-MM-dd HH:mm"), a.Trainee,
-                            a.Station, a.Exercise, a.Solved ? tr("yes") : tr("no"), Clock(a.TimeMs),
-                            QString::number(a.Actions), QString::number(a.Mark)};
-    for (int c = 0; c < cells.size(); ++c) FResults->setItem(row, c, new QTableWidgetItem(cells[c]));
-  }
+  FResults->setRowCount(0);
+  for (const TClassRecord::TAttempt& a : FRecord.Attempts()) AddResultRow(a);
+  RefreshFigures();
+}
+
+void TConsoleWindow::AddResultRow(const TClassRecord::TAttempt& a) {
+  const int row = FResults->rowCount();
+  FResults->insertRow(row);
+  const QStringList cells{QDateTime::fromMSecsSinceEpoch(a.Started).toString("yyyy-MM-dd HH:mm"), a.Trainee,
+                          a.Station, a.Exercise, a.Solved ? tr("yes") : tr("no"), Clock(a.TimeMs),
+                          QString::number(a.Actions), QString::number(a.Mark)};
+  for (int c = 0; c < cells.size(); ++c) FResults->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+void TConsoleWindow::RefreshFigures() {
   const auto figures = FRecord.Figures();
   FFigures->setRowCount(int(figures.size()));
   for (int row = 0; row < figures.size(); ++row) {
@@ -253,8 +289,6 @@ void TConsoleWindow::RefreshResults() {
                             Clock(qint64(f.MeanTimeMs)), QString::number(f.MeanMark, 'f', 1)};
     for (int c = 0; c < cells.size(); ++c) FFigures->setItem(row, c, new QTableWidgetItem(cells[c]));
   }
-  FResults->resizeColumnsToContents();
-  FResults->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
 }
 
 void TConsoleWindow::ShowResults() { FTabs->setCurrentIndex(1); }

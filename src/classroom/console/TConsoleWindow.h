@@ -6,15 +6,16 @@
 #include <string>
 
 #include "TClassMessage.h"
+#include "TClassRecord.h"
 
 class QLabel;
+class QTimer;
 class QTabWidget;
 class QTableWidget;
 
 namespace karvelin {
 
 class TClassConsole;
-class TClassRecord;
 class TScenarioRunner;
 class TStationSheet;
 
@@ -39,7 +40,10 @@ class TConsoleWindow : public QMainWindow {
   void StationChanged(const std::string& station);
   void FillRow(int row, const std::string& station);
   void RefreshElapsed();
+  void RefreshElapsed(int row, const std::string& station, qint64 now);
   void RefreshResults();
+  void AddResultRow(const TClassRecord::TAttempt& attempt);
+  void RefreshFigures();
   QStringList Chosen() const;
   void SendToChosen(const TClassMessage& command);
   void AskPush();
@@ -64,6 +68,8 @@ class TConsoleWindow : public QMainWindow {
   QLabel* FNote = nullptr;
   std::map<std::string, QPointer<TStationSheet>> FSheets;
   std::unique_ptr<TScenarioRunner> FCatalogue;
+  std::map<std::string, int> FRows;  // the station rows, by station
+  QTimer* FFiguresDue = nullptr;     // the figures, once a burst of results is in
 };
 
 }  // namespace karvelin

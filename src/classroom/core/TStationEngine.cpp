@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "THeadlessResources.h"
 #include "TScenarioCommand.h"
 #include "TScenarioContext.h"
 #include "TScenarioScript.h"
@@ -34,8 +35,10 @@ std::string Joined(const std::vector<std::string>& words) {
 
 }  // namespace
 
-TStationEngine::TStationEngine(std::string station, std::string trainee)
-    : FStation(std::move(station)), FTrainee(std::move(trainee)) {
+TStationEngine::TStationEngine(std::string station, std::string trainee,
+                               std::shared_ptr<const TForm1Resources> resources)
+    : FStation(std::move(station)), FTrainee(std::move(trainee)), FResources(std::move(resources)) {
+  if (!FResources) FResources = std::make_shared<const TForm1Resources>(THeadlessResources::Build());
   Build();
 }
 
@@ -52,7 +55,7 @@ void TStationEngine::Build() {
   FFanOut.Clear();
   FPlayer.reset();
   FRecorder.reset();
-  FRunner = std::make_unique<TScenarioRunner>();
+  FRunner = std::make_unique<TScenarioRunner>(*FResources, TForm1Options{});
   FPlayer = std::make_unique<TScriptPlayer>(FRunner->Scheduler(), FRunner->Form(), FRunner->Catalog(),
                                             FRunner->Board(), FSink);
   FRecorder = std::make_unique<TActionRecorder>(FRunner->Form(), FRunner->Scheduler());

@@ -42,7 +42,10 @@ class TStationEngine : public TChangeObserver {
     std::string Command;
   };
 
-  TStationEngine(std::string station, std::string trainee);
+  // `resources`: the window's pictures, decoded once and shared by the
+  // stations of a process (null: decoded here, once).
+  TStationEngine(std::string station, std::string trainee,
+                 std::shared_ptr<const TForm1Resources> resources = nullptr);
   ~TStationEngine() override;
 
   // A new exercise starts on a fresh window with a clock of its own from
@@ -105,6 +108,7 @@ class TStationEngine : public TChangeObserver {
   // A fresh window, its player and recorder, watched by this engine.
   void Build();
 
+  std::shared_ptr<const TForm1Resources> FResources;
   std::unique_ptr<TScenarioRunner> FRunner;
   std::ostringstream FSink;  // the event rows the commands write; not kept
   std::unique_ptr<TScriptPlayer> FPlayer;

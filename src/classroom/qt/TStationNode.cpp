@@ -10,11 +10,12 @@ namespace {
 constexpr std::size_t RememberedCommands = 256;
 }
 
-TStationNode::TStationNode(const TClassCredentials& credentials, std::string trainee, QObject* parent)
+TStationNode::TStationNode(const TClassCredentials& credentials, std::string trainee,
+                           std::shared_ptr<const TForm1Resources> resources, QObject* parent)
     : QObject(parent),
       FCredentials(credentials),
       FTopics(credentials.Class.toStdString()),
-      FEngine(credentials.User.toStdString(), std::move(trainee)) {
+      FEngine(credentials.User.toStdString(), std::move(trainee), std::move(resources)) {
   const std::string station = credentials.User.toStdString();
   FLink = std::make_unique<TBrokerLink>(
       credentials, "karvelin-" + FTopics.Class() + "-" + station,

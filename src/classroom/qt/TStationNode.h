@@ -21,7 +21,8 @@ namespace karvelin {
 // in order and go out when it is back, until the broker has them.
 class TStationNode : public QObject {
  public:
-  TStationNode(const TClassCredentials& credentials, std::string trainee, QObject* parent = nullptr);
+  TStationNode(const TClassCredentials& credentials, std::string trainee,
+               std::shared_ptr<const TForm1Resources> resources = nullptr, QObject* parent = nullptr);
   ~TStationNode() override;
 
   bool Start(QString& error);

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "THeadlessResources.h"
 #include "TStationNode.h"
 
 using namespace karvelin;
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
   if (o.Credentials.isEmpty()) return Usage();
 
   std::vector<std::unique_ptr<TStationNode>> nodes;
+  // The window's pictures, decoded once for all the stations here.
+  const auto resources = std::make_shared<const TForm1Resources>(THeadlessResources::Build());
   for (const QString& path : o.Credentials) {
     QString error;
     const std::optional<TClassCredentials> c = TClassCredentials::Read(path, error);
@@ -97,7 +100,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     const QString name = c->User;
-    auto node = std::make_unique<TStationNode>(*c, (o.Trainee.isEmpty() ? name : o.Trainee).toStdString());
+    auto node = std::make_unique<TStationNode>(*c, (o.Trainee.isEmpty() ? name : o.Trainee).toStdString(), resources);
     TStationNode* n = node.get();
     n->OnLog = [name](const QString& text) { Log(name, text); };
     n->OnMessage = [name](const QString& text) { Log(name, QStringLiteral("message from the instructor: ") + text); };

@@ -1,0 +1,114 @@
+// The README's pictures of the class console, from the real console against
+// real stations (scripts/make-class-images.sh starts the broker and the
+// stations): the class at a glance, one station's sheet, the results.
+//
+//   karvelin-console-shot --credentials CONSOLE.conf --stations N --exercises DIR --out DIR
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QThread>
+#include <cstdio>
+#include <functional>
+
+#include "TClassConsole.h"
+#include "TClassRecord.h"
+#include "TConsoleWindow.h"
+#include "TStationSheet.h"
+
+using namespace karvelin;
+
+namespace {
+
+bool Wait(const std::function<bool()>& done, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() >= ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+void Pause(int ms) { Wait([] { return false; }, ms); }
+
+bool Save(QWidget* w, const QString& path) {
+  const bool saved = w->grab().save(path);
+  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QString credentials, exercises, out;
+  int stations = 0;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--credentials") credentials = args[i + 1];
+    else if (args[i] == "--stations") stations = args[i + 1].toInt();
+    else if (args[i] == "--exercises") exercises = args[i + 1];
+    else if (args[i] == "--out") out = args[i + 1];
+  }
+  QString error;
+  const auto c = TClassCredentials::Read(credentials, error);
+  if (!c || stations < 6 || out.isEmpty()) {
+    std::fprintf(stderr, "usage: karvelin-console-shot --credentials FILE --stations N>=6 --exercises DIR --out DIR\n");
+    return 2;
+  }
+  TClassRecord record;
+  record.Open(":memory:");
+  TClassConsole console(*c, &record);
+  TConsoleWindow window(console, record, exercises);
+  window.resize(1280, 640);
+  window.show();
+  if (!console.Start(error)) return std::fprintf(stderr, "%s\n", qPrintable(error)), 1;
+  auto online = [&] {
+    int n = 0;
+    for (const auto& [name, s] : console.Stations()) n += s.Online && s.State.Has("seq");
+    return n;
+  };
+  if (!Wait([&] { return online() >= stations; }, 60000)) return std::fprintf(stderr, "stations missing\n"), 1;
+
+  // A class at work: everyone on the first exercise, some given a harder one
+  // or a fault of the instructor's, one frozen, one gone from the network.
+  const QDir dir(exercises);
+  window.PushExercise(dir.filePath("01-minus-by-control-relays.exercise"), true);
+  Pause(1500);
+  const auto push = [&](const char* file, const std::string& station) {
+    window.StationTable()->clearSelection();
+    window.StationTable()->selectRow(window.RowOf(station));
+    window.PushExercise(dir.filePath(file), false);
+  };
+  push("04-minus-no-go.exercise", "station-03");
+  push("06-no-lamp-in-minus.exercise", "station-04");
+  push("04-minus-no-go.exercise", "station-06");
+  console.Send("station-06", TClassMessage("freeze"));
+  console.Send("station-04", TClassMessage("fault").Set("element", "OK_K1").Set("kind", "front-open"));
+  Wait([&] { return record.Count() >= stations - 5; }, 60000);
+  Pause(2500);
+  window.StationTable()->clearSelection();
+  window.StationTable()->resizeColumnsToContents();
+  window.StationTable()->horizontalHeader()->setStretchLastSection(true);
+  bool ok = Save(&window, QDir(out).filePath("console-class.png"));
+
+  window.OpenSheet("station-03");
+  auto* sheet = window.findChild<TStationSheet*>();
+  Wait([&] { return sheet && sheet->Loaded(); }, 20000);
+  Pause(2000);
+  if (sheet) ok = Save(sheet, QDir(out).filePath("console-sheet.png")) && ok;
+  if (sheet) sheet->close();
+
+  // A second exercise for the class, so that the figures compare two.
+  window.PushExercise(dir.filePath("01-minus-by-control-relays.exercise"), true);
+  Wait([&] { return record.Count() >= 2 * (stations - 5); }, 60000);
+  Pause(1000);
+  window.ShowResults();
+  Pause(500);
+  ok = Save(&window, QDir(out).filePath("console-results.png")) && ok;
+  return ok ? 0 : 1;
+}
