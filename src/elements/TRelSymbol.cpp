@@ -57,10 +57,14 @@ class TDesignPen {
     MoveTo(x1, y1);
     LineTo(x2, y2);
   }
-  // Recolours, with the brush, the area of whatever colour lies under the point.
+  // Recolours, with the brush, the area of whatever colour lies under the
+  // point. Zoomed, a point that lands on the outline (small sizes round it
+  // there) fills nothing: it would recolour the outline and the leads.
   void FillAt(int x, int y) {
     const int px = S(x), py = S(y);
-    FCanvas.FloodFill(px, py, FCanvas.GetPixel(px, py), TFillStyle::fsSurface);
+    const TColor under = FCanvas.GetPixel(px, py);
+    if (FZoom != 1.0 && under == FCanvas.Pen.Color) return;
+    FCanvas.FloodFill(px, py, under, TFillStyle::fsSurface);
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 #include "KarvelinAssets.h"
@@ -44,6 +45,31 @@ bool Stroke(const TBitmap& b, double x, double y, bool horizontalLead, double zo
     if (Dark(b, int(std::floor(x)) + (horizontalLead ? 0 : d), int(std::floor(y)) + (horizontalLead ? d : 0), zoom))
       return true;
   return false;
+}
+
+// How far a pixel is from white: 0 for white, 255 for black or a pure colour.
+int Ink(TColor c) { return 255 - std::min({int(RedOf(c)), int((c >> 8) & 0xFF), int(c & 0xFF)}); }
+
+// The ink of a raster reduced to `width` x `height`: each pixel the mean,
+// or the most, of the raster pixels it covers.
+std::vector<int> InkReduced(const TBitmap& b, int width, int height, bool most) {
+  std::vector<int> ink(std::size_t(width) * height);
+  const double kx = double(b.Width()) / width, ky = double(b.Height()) / height;
+  for (int y = 0; y < height; ++y) {
+    const int y0 = int(std::floor(y * ky)), y1 = std::max(y0 + 1, int(std::ceil((y + 1) * ky)));
+    for (int x = 0; x < width; ++x) {
+      const int x0 = int(std::floor(x * kx)), x1 = std::max(x0 + 1, int(std::ceil((x + 1) * kx)));
+      int sum = 0, n = 0, top = 0;
+      for (int v = y0; v < std::min(y1, b.Height()); ++v)
+        for (int u = x0; u < std::min(x1, b.Width()); ++u, ++n) {
+          const int i = Ink(b.Pixel(u, v));
+          sum += i;
+          top = std::max(top, i);
+        }
+      ink[std::size_t(y) * width + x] = most ? top : n ? sum / n : 0;
+    }
+  }
+  return ink;
 }
 
 }  // namespace
@@ -123,6 +149,67 @@ class ZoomTest : public QObject {
       }
     }
     QVERIFY(checked > 80);
+  }
+
+  // Every element, picture and frame is drawn at every zoom the window
+  // offers on screens of every pixel ratio (the board composes at zoom x
+  // ratio, at most TBoardView::MaxScale), the pictures a throw changed
+  // included: brought to the smaller of the two sizes, the board shows ink
+  // wherever the 100 % board does.
+  void everyShapeAtEveryScale_data() {
+    QTest::addColumn<double>("scale");
+    std::vector<double> seen{1.0};
+    for (double zoom : {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0})
+      for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        const double scale = std::min(TBoardView::MaxScale, zoom * ratio);
+        if (std::find(seen.begin(), seen.end(), scale) != seen.end()) continue;
+        seen.push_back(scale);
+        QTest::newRow(qPrintable(QString("zoom %1 %, ratio %2").arg(zoom * 100).arg(ratio))) << scale;
+      }
+  }
+  void everyShapeAtEveryScale() {
+    QFETCH(double, scale);
+    TScheduler scheduler;
+    TForm1 form{nullptr, scheduler, TBuiltInResources::Load()};
+    const TRect area = form.im_ch->BoundsRect();
+    TBoard board(form, area);
+    TSvgRasteriser sheet(assets::CircuitSvg());
+    const TRect size = board.RasterBounds(scale);
+    board.SetScale(scale, sheet.Render(size.Width(), size.Height()), form.im_ch);
+    board.Update();
+    // A throw to minus, composed as it goes; the point machines' contacts,
+    // the panel's contacts and the switch's picture change.
+    for (TCheckBox* b : {form.chb_SP, form.chb_sp2, form.chb_z, form.chb_z2}) b->SetChecked(true);
+    form.rg_sk->SetItemIndex(2);
+    for (int ms = 0; ms < 12000; ms += 500) {
+      scheduler.AdvanceBy(500);
+      board.Update();
+    }
+    QCOMPARE(form.L_Y->FrameIndex(), 2);
+    TBoard reference(form, area);
+    reference.Update();
+    const TBitmap& ref = reference.Raster();
+    const TBitmap& zoomed = board.Raster();
+    const int w = std::min(ref.Width(), zoomed.Width()), h = std::min(ref.Height(), zoomed.Height());
+    // Enlarged, a board pixel holds ink if any raster pixel over it does;
+    // reduced, the 100 % board's pixels are averaged as a screen would.
+    const std::vector<int> expected = InkReduced(ref, w, h, false), got = InkReduced(zoomed, w, h, true);
+    // Ink where the 100 % board has it: around each such pixel the board
+    // holds at least a quarter of the ink the 100 % board holds there (3 x 3;
+    // the board's own 5 x 5, as what is drawn by rule lands within a pixel
+    // of the scaled place).
+    auto around = [w, h](const std::vector<int>& ink, int x, int y, int reach) {
+      int sum = 0;
+      for (int v = std::max(0, y - reach); v <= std::min(h - 1, y + reach); ++v)
+        for (int u = std::max(0, x - reach); u <= std::min(w - 1, x + reach); ++u) sum += ink[std::size_t(v) * w + u];
+      return sum;
+    };
+    QStringList missing;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (expected[std::size_t(y) * w + x] >= 40 && around(got, x, y, 2) * 4 < around(expected, x, y, 1))
+          missing << QString("%1,%2").arg(x).arg(y);
+    QVERIFY2(missing.isEmpty(), qPrintable(QString("%1 pixels without ink, at %2").arg(missing.size()).arg(missing.mid(0, 12).join(' '))));
   }
 
   void stepsClampAndTell() {

@@ -93,20 +93,22 @@ class Sheet:
         self.items.append('<circle cx="%g" cy="%g" r="%g" class="o"/>' % (x + .5, y + .5, r))
 
     def post(self, x, y, r=2.5, name=None):
-        """A terminal on a wire that runs on through it (drawn after the wire)."""
+        """A terminal on a wire that runs on through it (drawn after the wire,
+        which shows through it)."""
         self.terminals.append(((x, y), r, name))
-        self.items.append('<circle cx="%g" cy="%g" r="%g" class="o" fill="#fff"/>' % (x + .5, y + .5, r))
+        self.items.append('<circle cx="%g" cy="%g" r="%g" class="o"/>' % (x + .5, y + .5, r))
 
     # --- outlines --------------------------------------------------------
-    def box(self, x0, y0, x1, y1, dash=None, width=1):
-        style = ' stroke-dasharray="%s"' % dash if dash else ''
-        sw = ' stroke-width="%g"' % width if width != 1 else ''
-        self.items.append('<rect x="%g" y="%g" width="%g" height="%g" class="o"%s%s/>'
-                          % (x0 + .5, y0 + .5, x1 - x0, y1 - y0, style, sw))
+    # Every outline is one pixel wide. An element's look is given either by
+    # its class or by its own attributes, never both: renderers disagree on
+    # which of the two wins, and some leave such an element out altogether.
+    def box(self, x0, y0, x1, y1, dash=None):
+        look = ('fill="none" stroke="#000" stroke-width="1" stroke-dasharray="%s"' % dash) if dash else 'class="o"'
+        self.items.append('<rect x="%g" y="%g" width="%g" height="%g" %s/>'
+                          % (x0 + .5, y0 + .5, x1 - x0, y1 - y0, look))
 
-    def line(self, x0, y0, x1, y1, width=1):
-        sw = ' stroke-width="%g"' % width if width != 1 else ''
-        self.items.append('<path d="M%g %gL%g %g" class="o"%s/>' % (x0, y0, x1, y1, sw))
+    def line(self, x0, y0, x1, y1):
+        self.items.append('<path d="M%g %gL%g %g" class="o"/>' % (x0, y0, x1, y1))
 
     def poly(self, pts, fill=False, close=True):
         d = 'M' + 'L'.join('%g %g' % p for p in pts) + ('Z' if close else '')
@@ -139,15 +141,15 @@ class Sheet:
 
     def capacitor_v(self, x, y, label=None):
         """Plates across a vertical wire; the wire must stop at y-2 and y+3."""
-        self.line(x - 7, y - 1.5, x + 8, y - 1.5, 1.6)
-        self.line(x - 7, y + 2.5, x + 8, y + 2.5, 1.6)
+        self.line(x - 7, y - 1.5, x + 8, y - 1.5)
+        self.line(x - 7, y + 2.5, x + 8, y + 2.5)
         if label:
             self.text(x + 11, y + 5, label, 9)
 
     def diode_down(self, x, y, label=None):
         """Diode on a vertical wire conducting downwards, apex at y+5."""
         self.poly([(x - 5, y - 4), (x + 6, y - 4), (x + .5, y + 5)], fill=True)
-        self.line(x - 5, y + 5.5, x + 6, y + 5.5, 1.2)
+        self.line(x - 5, y + 5.5, x + 6, y + 5.5)
         if label:
             self.text(x + 10, y + 4, label, 9)
 

@@ -63,12 +63,22 @@ void TBoard::SetScale(double scale, TBitmap background, const TControl* replaced
 
 TRect TBoard::ToRaster(const TControl& c) const {
   const TRect r = c.BoundsRect().Offset(-FArea.Left, -FArea.Top);
-  return FScale == 1.0 ? r : r.Scaled(FScale);
+  if (FScale == 1.0) return r;
+  // The corner scaled, and the size as the control scales its own drawing
+  // (a symbol as high as its element, scaled, must not lose its last row).
+  auto s = [this](int v) { return int(std::lround(v * FScale)); };
+  const int left = s(r.Left), top = s(r.Top);
+  return {left, top, left + s(r.Width()), top + s(r.Height())};
 }
 
 void TBoard::Invalidate(const TRect& hostRect) {
   TRect r = hostRect.Intersect(FArea).Offset(-FArea.Left, -FArea.Top);
-  if (FScale != 1.0) r = r.ScaledOut(FScale).Intersect(FRaster.Bounds());
+  if (FScale != 1.0) {
+    // Outward, and a pixel more right and down, where a control's own
+    // scaled size (see ToRaster) may reach.
+    r = r.ScaledOut(FScale);
+    r = TRect{r.Left, r.Top, r.Right + 1, r.Bottom + 1}.Intersect(FRaster.Bounds());
+  }
   if (r.IsEmpty()) return;
   AddMerged(FDirty, r);
   if (OnDirty) OnDirty(r);

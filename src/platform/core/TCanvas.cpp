@@ -198,6 +198,41 @@ void TCanvas::Stretch(const TRect& to, const TBitmap& bitmap, const std::vector<
   const TRect area = target.Intersect(FClip);
   const double fx = double(sw) / to.Width(), fy = double(sh) / to.Height();
   auto opaque = [&](int x, int y) { return !mask || (*mask)[std::size_t(y) * sw + x] != 0; };
+  // Colours and cover gathered with weights, laid over what is beneath.
+  auto put = [this](int tx, int ty, double r, double g, double b, double sum, double cover) {
+    const TColor under = cover < 1 ? FTarget->Pixel(tx, ty) : 0;
+    auto channel = [sum, cover](double v, TColor beneath) {
+      return TColor(std::lround(cover * (v / sum) + (1 - cover) * double(beneath & 0xFF)));
+    };
+    FTarget->SetPixel(tx, ty, (channel(r, under >> 16) << 16) | (channel(g, under >> 8) << 8) | channel(b, under));
+  };
+  if (fx > 1 || fy > 1) {
+    // Reduced: each target pixel the mean of the source area it covers, so
+    // a line thinner than a target pixel greys it rather than vanishing.
+    for (int ty = area.Top; ty < area.Bottom; ++ty) {
+      const double sy0 = (ty - target.Top) * fy, sy1 = sy0 + fy;
+      for (int tx = area.Left; tx < area.Right; ++tx) {
+        const double sx0 = (tx - target.Left) * fx, sx1 = sx0 + fx;
+        double r = 0, g = 0, b = 0, sum = 0, all = 0;
+        for (int v = int(std::floor(sy0)); v < std::min(sh, int(std::ceil(sy1))); ++v) {
+          const double wv = std::min(v + 1.0, sy1) - std::max(double(v), sy0);
+          for (int u = int(std::floor(sx0)); u < std::min(sw, int(std::ceil(sx1))); ++u) {
+            const double w = wv * (std::min(u + 1.0, sx1) - std::max(double(u), sx0));
+            if (w <= 0) continue;
+            all += w;
+            if (!opaque(u, v)) continue;
+            const TColor c = bitmap.Pixel(u, v);
+            r += w * double((c >> 16) & 0xFF);
+            g += w * double((c >> 8) & 0xFF);
+            b += w * double(c & 0xFF);
+            sum += w;
+          }
+        }
+        if (sum > 0) put(tx, ty, r, g, b, sum, sum / all);
+      }
+    }
+    return;
+  }
   for (int ty = area.Top; ty < area.Bottom; ++ty) {
     // The source point under the target pixel's centre, and its four neighbours.
     const double sy = (ty - target.Top + 0.5) * fy - 0.5;
@@ -207,24 +242,24 @@ void TCanvas::Stretch(const TRect& to, const TBitmap& bitmap, const std::vector<
       const double sx = (tx - target.Left + 0.5) * fx - 0.5;
       const int x0 = std::clamp(int(std::floor(sx)), 0, sw - 1), x1 = std::min(x0 + 1, sw - 1);
       const double wx = std::clamp(sx - x0, 0.0, 1.0);
-      if (!opaque(wx < 0.5 ? x0 : x1, wy < 0.5 ? y0 : y1)) continue;
-      // Transparent neighbours lend no colour.
+      // Transparent neighbours lend no colour; what they cover of the pixel
+      // lets the colour beneath show, so a masked edge is smooth.
       const struct {
         int X, Y;
         double W;
       } taps[4] = {{x0, y0, (1 - wx) * (1 - wy)}, {x1, y0, wx * (1 - wy)}, {x0, y1, (1 - wx) * wy}, {x1, y1, wx * wy}};
-      double r = 0, g = 0, b = 0, sum = 0;
+      double r = 0, g = 0, b = 0, sum = 0, all = 0;
       for (const auto& t : taps) {
-        if (t.W <= 0 || !opaque(t.X, t.Y)) continue;
+        if (t.W <= 0) continue;
+        all += t.W;
+        if (!opaque(t.X, t.Y)) continue;
         const TColor c = bitmap.Pixel(t.X, t.Y);
         r += t.W * double((c >> 16) & 0xFF);
         g += t.W * double((c >> 8) & 0xFF);
         b += t.W * double(c & 0xFF);
         sum += t.W;
       }
-      if (sum <= 0) continue;
-      auto channel = [sum](double v) { return TColor(std::lround(v / sum)); };
-      FTarget->SetPixel(tx, ty, (channel(r) << 16) | (channel(g) << 8) | channel(b));
+      if (sum > 0) put(tx, ty, r, g, b, sum, all > 0 ? sum / all : 1.0);
     }
   }
 }

@@ -72,7 +72,8 @@ class TCanvas {
   void Draw(int x, int y, const TGreyBitmap& bitmap);
   void Draw(int x, int y, const TMaskedImage& image);
   // Draws a bitmap, or the opaque pixels of a masked image, stretched to fill
-  // `to` (bilinear colours; a masked image's mask taken from the nearest pixel).
+  // `to` (bilinear colours; at a masked image's edge, what lies beneath shows
+  // through as much as the transparent pixels weigh).
   void StretchDraw(const TRect& to, const TBitmap& bitmap);
   void StretchDraw(const TRect& to, const TMaskedImage& image);
 

@@ -81,9 +81,10 @@ void TImage::Paint() {
 }
 
 void TImage::PaintScaled(double scale) {
-  if (FWanted.Index == cOwnGrey) Picture();  // its colour copy, made once
-  if (!FPicture.Empty())
-    Canvas().StretchDraw(TRect{0, 0, FPicture.Width(), FPicture.Height()}.Scaled(scale), FPicture);
+  // The picture as it is now (a grey one's colour copy is made once).
+  const TBitmap& picture = Picture();
+  if (!picture.Empty())
+    Canvas().StretchDraw(TRect{0, 0, picture.Width(), picture.Height()}.Scaled(scale), picture);
 }
 
 }  // namespace karvelin
