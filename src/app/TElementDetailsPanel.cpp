@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "TBoardKeyboard.h"
 #include "TChangeNotifier.h"
 #include "TElementTips.h"
 #include "TMainWindow.h"
@@ -27,6 +28,11 @@ TElementDetailsPanel::TElementDetailsPanel(TWorkspace& workspace, QWidget* paren
     if (c) Select(c);
   });
   connect(FTips, &TElementTips::elementActivated, this, [this](const TComponent* c) {
+    Select(c);
+    emit activated();
+  });
+  // Enter on an element of the sheet, as a double click on it.
+  connect(&workspace.Program().MainWindow().Keyboard(), &TBoardKeyboard::activated, this, [this](const TControl* c) {
     Select(c);
     emit activated();
   });

@@ -17,7 +17,7 @@ namespace karvelin {
 
 namespace {
 
-QString Name(const TComponent& c) { return QString::fromStdString(c.Name()).toHtmlEscaped(); }
+QString Name(const TComponent& c) { return TElementTips::Title(c).toHtmlEscaped(); }
 
 QString Line(const QString& label, const QString& value) {
   return QStringLiteral("<tr><td style='padding-right:8px'>%1</td><td><b>%2</b></td></tr>").arg(label, value);
@@ -51,12 +51,16 @@ QPoint TElementTips::BoardPoint(QPointF widgetPoint) const {
 const TControl* TElementTips::ElementAt(QPoint boardPoint) const {
   const TRect area = FForm.im_ch->BoundsRect();
   const TControl* c = FForm.ControlAtPos({boardPoint.x() + area.Left, boardPoint.y() + area.Top});
-  if (!c || c == FForm.im_ch) return nullptr;
-  if (dynamic_cast<const TRel*>(c) || dynamic_cast<const TKont*>(c) || dynamic_cast<const TGifAnimator*>(c) ||
-      dynamic_cast<const TImage*>(c))
-    return c;
-  return nullptr;
+  return IsSheetElement(FForm, c) ? c : nullptr;
 }
+
+bool TElementTips::IsSheetElement(const TForm1& form, const TControl* c) {
+  if (!c || c == form.im_ch) return false;
+  return dynamic_cast<const TRel*>(c) || dynamic_cast<const TKont*>(c) || dynamic_cast<const TGifAnimator*>(c) ||
+         dynamic_cast<const TImage*>(c);
+}
+
+QString TElementTips::Title(const TComponent& element) { return QString::fromStdString(element.Name()); }
 
 bool TElementTips::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &FBoard) return false;

@@ -21,6 +21,11 @@ class TElementTips : public QObject {
   // The element told about at a point of the board (board
   // pixels), or null: the topmost relay, contact, lamp or picture there.
   const TControl* ElementAt(QPoint boardPoint) const;
+  // Whether a control is one the tips tell about: a relay, contact, lamp or
+  // picture on the sheet (not the sheet itself).
+  static bool IsSheetElement(const TForm1& form, const TControl* c);
+  // An element's name as the sheet gives it.
+  static QString Title(const TComponent& element);
   // An element in words, as rich text: name, role, state, for a contact its
   // relay; `full` adds the reason in full and the terms of its circuit.
   static QString Describe(const TForm1& form, const TComponent& element, bool full);

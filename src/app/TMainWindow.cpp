@@ -9,6 +9,8 @@
 
 #include "KarvelinAssets.h"
 #include "TAppStyle.h"
+#include "TBoardAccessible.h"
+#include "TBoardKeyboard.h"
 #include "TBoardView.h"
 #include "TQtCheckBox.h"
 #include "TQtRadioGroup.h"
@@ -49,6 +51,17 @@ TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3
     FForm.ClickAt({p.X + area.Left, p.Y + area.Top});
   };
   form.Label1->SetTextRenderer(&FText);
+  // The sheet's elements from the keyboard: the one the keyboard is at is
+  // scrolled into view and told to a screen reader.
+  FKeyboard = new TBoardKeyboard(form, *FBoardView, FBoardView);
+  TBoardAccessible::Install(*FBoardView, form, *FKeyboard);
+  connect(FKeyboard, &TBoardKeyboard::currentChanged, this, [this](const TControl* element) {
+    if (!element) return;
+    const QRect r = FKeyboard->BoardRect(*element);
+    const QPoint centre = FBoardView->mapTo(FContent, QPoint(Scaled(r.center().x()), Scaled(r.center().y())));
+    ensureVisible(centre.x(), centre.y(), Scaled(r.width() / 2) + 24, Scaled(r.height() / 2) + 24);
+    TBoardAccessible::NotifyFocus(*FBoardView, element);
+  });
 
   // Windowed controls in tab order; the hidden check boxes stay models.
   auto sync = [this] { FDriver.Sync(); };

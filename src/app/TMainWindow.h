@@ -15,6 +15,7 @@
 
 namespace karvelin {
 
+class TBoardKeyboard;
 class TBoardView;
 class TForm1;
 class TRealTimeDriver;
@@ -44,6 +45,8 @@ class TMainWindow : public QScrollArea {
   void SetViewer3D(QWidget* viewer3d);
 
   TBoardView& Board() const { return *FBoardView; }
+  // The sheet's elements from the keyboard (and for a screen reader).
+  TBoardKeyboard& Keyboard() const { return *FKeyboard; }
   // The board's teaching aids (current paths, relay marks), off at start:
   // Aids().SetCurrentPaths(true), Aids().SetRelayMarks(true).
   TBoardAids& Aids() const { return *FAids; }
@@ -80,6 +83,7 @@ class TMainWindow : public QScrollArea {
   TWidgetRefresher FRefresher;
   QWidget* FContent = nullptr;
   TBoardView* FBoardView = nullptr;
+  TBoardKeyboard* FKeyboard = nullptr;
   struct TWheelSeen {
     quint64 Timestamp = 0;
     QPointF Global;

@@ -7,6 +7,9 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <set>
+
+#include "TBoardKeyboard.h"
 #include "TBoardView.h"
 #include "TBuiltInResources.h"
 #include "TMainWindow.h"
@@ -153,6 +156,62 @@ class MainWindowTest : public QObject {
     for (int y = label.top(); y <= label.bottom(); ++y)
       for (int x = label.left(); x <= label.right(); ++x) dark += shot.pixelColor(x, y).value() < 100;
     QVERIFY2(dark > 40, qPrintable(QString::number(dark)));
+  }
+  // The sheet from the keyboard: Tab brings the focus onto its first element,
+  // framed; the arrow keys reach every element from there; Space clicks the
+  // element as the mouse does, Enter asks for its details; a click of the
+  // mouse takes the frame away.
+  void theSheetFromTheKeyboard() {
+    Fixture f;
+    TBoardKeyboard& keys = f.window.Keyboard();
+    TBoardView& board = f.window.Board();
+    QVERIFY2(keys.Elements().size() > 50, qPrintable(QString::number(keys.Elements().size())));
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.Widget<QCheckBox>("chb_SP")->setFocus(Qt::TabFocusReason);
+    QVERIFY(board.FocusFrame().IsEmpty());
+    board.setFocus(Qt::TabFocusReason);
+    QVERIFY(board.hasFocus());
+    QCOMPARE(keys.Current(), keys.Elements().front());
+    QVERIFY(!board.FocusFrame().IsEmpty());
+    // Every element is reached by the arrows from the first.
+    std::set<const TControl*> reached{keys.Elements().front()};
+    std::vector<const TControl*> todo{keys.Elements().front()};
+    while (!todo.empty()) {
+      const TControl* at = todo.back();
+      todo.pop_back();
+      for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+        if (const TControl* next = keys.Neighbour(*at, key); next && reached.insert(next).second) todo.push_back(next);
+    }
+    QStringList unreached;
+    for (const TControl* e : keys.Elements())
+      if (!reached.count(e)) unreached << QString::fromStdString(e->Name());
+    QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(' ')));
+    // An arrow goes to a neighbour that way, and the view scrolls to it.
+    keys.SetCurrent(f.form.NPS);
+    QTest::keyClick(&board, Qt::Key_Down);
+    QVERIFY(keys.Current() != f.form.NPS && keys.Current()->Top() > f.form.NPS->Top());
+    QTest::keyClick(&board, Qt::Key_End);
+    QCOMPARE(keys.Current(), keys.Elements().back());
+    const QRect shown = board.visibleRegion().boundingRect();
+    const QRect frame(board.FocusFrame().Left, board.FocusFrame().Top, board.FocusFrame().Width(),
+                      board.FocusFrame().Height());
+    QVERIFY2(shown.contains(frame), qPrintable(QString("%1 not in view").arg(QString::fromStdString(keys.Current()->Name()))));
+    // Space clicks: a relay is framed, as by the mouse.
+    keys.SetCurrent(f.form.NPS);
+    QTest::keyClick(&board, Qt::Key_Space);
+    QVERIFY(f.form.NPS->Selected());
+    // Enter asks for the details of the element the keyboard is at.
+    const TControl* asked = nullptr;
+    QObject::connect(&keys, &TBoardKeyboard::activated, [&](const TControl* c) { asked = c; });
+    QTest::keyClick(&board, Qt::Key_Return);
+    QCOMPARE(asked, static_cast<const TControl*>(f.form.NPS));
+    // The frame is drawn while the keyboard leads, and goes with a click.
+    board.repaint();
+    const QPoint corner(board.FocusFrame().Left - 2, board.FocusFrame().Top + 2);
+    QCOMPARE(board.grab().toImage().pixelColor(corner), board.palette().color(QPalette::Highlight));
+    f.ClickBoard(700, 200);
+    QVERIFY(board.FocusFrame().IsEmpty());
   }
 };
 

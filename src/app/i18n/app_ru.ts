@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>karvelin::TBoardAccessible</name>
+    <message>
+        <source>Circuit sheet</source>
+        <translation>Схема</translation>
+    </message>
+    <message>
+        <source>The relays, contacts, lamps and pictures of the circuit; arrow keys move between them, Space clicks one, Enter shows its details.</source>
+        <translation>Реле, контакты, лампы и изображения схемы; стрелки переходят между ними, пробел нажимает на элемент, Enter показывает его подробности.</translation>
+    </message>
+</context>
+<context>
     <name>karvelin::TElementDetailsPanel</name>
     <message>
         <source>&lt;p&gt;Click or double-click a relay, contact, lamp or picture on the sheet to see it here.&lt;/p&gt;</source>

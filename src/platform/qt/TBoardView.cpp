@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +32,30 @@ TBoardView::~TBoardView() { FBoard.OnDirty = nullptr; }
 void TBoardView::SetBackground(std::function<TBitmap(int, int)> render, const TControl* replaced) {
   FRenderBackground = std::move(render);
   FReplaced = replaced;
+}
+
+void TBoardView::SetFocusFrame(const TRect& boardRect) {
+  if (boardRect == FFocusFrame) return;
+  if (!FFocusFrame.IsEmpty()) update(FocusFrameArea());
+  FFocusFrame = boardRect;
+  if (!FFocusFrame.IsEmpty()) update(FocusFrameArea());
+}
+
+QRect TBoardView::FocusFrameArea() const {
+  const TRect& r = FFocusFrame;
+  return QRect(QPoint(int(std::floor(r.Left * FZoom)), int(std::floor(r.Top * FZoom))),
+               QPoint(int(std::ceil(r.Right * FZoom)) - 1, int(std::ceil(r.Bottom * FZoom)) - 1))
+      .adjusted(-3, -3, 3, 3);
+}
+
+void TBoardView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (!FFocusFrame.IsEmpty()) update(FocusFrameArea());
+}
+
+void TBoardView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (!FFocusFrame.IsEmpty()) update(FocusFrameArea());
 }
 
 void TBoardView::SetZoom(double zoom) {
@@ -68,6 +93,15 @@ void TBoardView::paintEvent(QPaintEvent* event) {
     image.setDevicePixelRatio(RasterPerPixel());
     p.setClipRegion(event->region());
     p.drawImage(QPointF(0, 0), image);
+  }
+  if (hasFocus() && !FFocusFrame.IsEmpty()) {
+    // Two lines, dark over light, seen on the sheet and on any colour of it.
+    const QRect r = FocusFrameArea().adjusted(1, 1, -2, -2);
+    p.setClipping(false);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawRect(r);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    p.drawRect(r);
   }
   p.end();
   if (OnPainted) OnPainted();

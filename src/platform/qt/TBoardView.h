@@ -6,6 +6,7 @@
 
 #include "TBitmap.h"
 #include "TPoint.h"
+#include "TRect.h"
 
 namespace karvelin {
 
@@ -37,6 +38,12 @@ class TBoardView : public QWidget {
   void SetZoom(double zoom);
   double Zoom() const { return FZoom; }
 
+  // Frames an area of the board (board pixels) as where the keyboard is,
+  // drawn over the board while the view has the focus; an empty one frames
+  // nothing.
+  void SetFocusFrame(const TRect& boardRect);
+  const TRect& FocusFrame() const { return FFocusFrame; }
+
   std::function<void(TPoint boardPoint)> OnClick;
   // Called after each paint (for work that should wait for the first frame).
   std::function<void()> OnPainted;
@@ -46,10 +53,14 @@ class TBoardView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // Composes at the scale the zoom and the screen ask for, if it changed.
   void Rescale();
+  // The focus frame's area on the widget, with the frame's width.
+  QRect FocusFrameArea() const;
   // Raster pixels per widget pixel.
   double RasterPerPixel() const { return FZoom == 0 ? 1.0 : FScale / FZoom; }
 
@@ -60,6 +71,7 @@ class TBoardView : public QWidget {
   double FScale = 1.0;
   std::function<TBitmap(int, int)> FRenderBackground;
   const TControl* FReplaced = nullptr;
+  TRect FFocusFrame;
 };
 
 }  // namespace karvelin

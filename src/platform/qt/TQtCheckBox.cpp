@@ -22,7 +22,10 @@ TQtCheckBox::TQtCheckBox(TCheckBox& model, std::function<void()> beforeInput, QW
     setPalette(p);
   }
   Refresh();
-  connect(this, &QCheckBox::clicked, this, [this](bool checked) {
+  // Every change of the box that the model does not know yet is the user's:
+  // a click, Space, or a screen reader's toggle (which does not click).
+  connect(this, &QCheckBox::toggled, this, [this](bool checked) {
+    if (checked == FModel.Checked()) return;
     if (FBeforeInput) FBeforeInput();
     FModel.SetChecked(checked);
     Refresh();

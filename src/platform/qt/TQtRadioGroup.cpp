@@ -34,7 +34,11 @@ TQtRadioGroup::TQtRadioGroup(TRadioGroup& model, std::function<void()> beforeInp
     grid->addWidget(b, i % rows, i / rows);
   }
   Refresh();
-  connect(&FButtons, &QButtonGroup::idClicked, this, [this](int id) {
+  // Every item turned on that the model does not know yet is the user's
+  // choice: a click, the keyboard, or a screen reader's toggle (which does
+  // not click).
+  connect(&FButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (!checked || id == FModel.ItemIndex()) return;
     if (FBeforeInput) FBeforeInput();
     FModel.SetItemIndex(id);
     Refresh();
