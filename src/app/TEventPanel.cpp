@@ -117,7 +117,7 @@ void TEventPanel::Changed(const TComponent& component, std::string_view property
   if (FRows.tellp() == before) return;  // not a row of the log
   const QString element = QString::fromStdString(component.Name());
   auto* item = new QTreeWidgetItem(
-      {TimeText(FWorkspace.Program().Scheduler().Now()), element,
+      {TimeText(FWorkspace.Program().Form1().CircuitTime()), element,
        Describe(component, property, TEventLog::ValueText(value))});
   item->setData(0, cElementRole, element);
   item->setData(0, cComponentRole, QVariant::fromValue(static_cast<const void*>(&component)));

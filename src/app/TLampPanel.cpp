@@ -89,7 +89,8 @@ TLampPanel::~TLampPanel() {
 }
 
 void TLampPanel::Changed(const TComponent& component, std::string_view property, const TPropValue& value) {
-  const std::int64_t now = FWorkspace.Program().Scheduler().Now();
+  // Told in the circuit's time: a throw takes as long at 5x as at 1x.
+  const std::int64_t now = FForm.CircuitTime();
   if (&component == FForm.NPS && property == "Bsost" && std::get<bool>(value)) {
     // The hold keeps НПС up for the whole throw: it picks up once per throw.
     FThrowStart = now;

@@ -155,6 +155,8 @@ TForm1::TForm1(TComponent* owner, TScheduler& scheduler, TForm1Resources resourc
   BeginLoading();
   LoadLayout();
   EndLoading();
+  FSpeedSince = scheduler.Now();
+  FClockPosition = tb_speed->Position();
   FCircuit = std::make_unique<TCircuit>([this](std::string_view name) { return FindComponent(name); });
   FormCreate();
 }
@@ -487,7 +489,17 @@ std::uint32_t TForm1::ScaledInterval(std::uint32_t base, double factor) {
   return std::uint32_t(RoundToInt(static_cast<long double>(single)));
 }
 
+std::int64_t TForm1::CircuitTime() const { return CircuitTimeAt(Scheduler()->Now()); }
+
+std::int64_t TForm1::CircuitTimeAt(std::int64_t virtualMs) const {
+  return (FCircuitFifths + (virtualMs - FSpeedSince) * FClockPosition) / 5;
+}
+
 void TForm1::tb_speedChange(TComponent*) {
+  const std::int64_t now = Scheduler()->Now();
+  FCircuitFifths += (now - FSpeedSince) * FClockPosition;
+  FSpeedSince = now;
+  FClockPosition = tb_speed->Position();
   const double factor = static_cast<double>(tb_speed->Position() * 0.2L);
   for (int i = 0; i < ControlCount(); ++i) {
     if (auto* relay = dynamic_cast<TRel*>(Controls(i))) {

@@ -125,6 +125,15 @@ class TForm1 : public TForm {
   // goes to the topmost visible element there, or to the bare picture.
   void ClickAt(TPoint p);
 
+  // The circuit's own time in milliseconds: the time its relays, motors and
+  // timers have lived through, as at 1x whatever the speed. It runs at the
+  // speed's factor against the program's (virtual) clock and stands still
+  // at 0. What is shown to a person as a duration is told in it.
+  std::int64_t CircuitTime() const;
+  // The circuit's time at a virtual time no earlier than the last change of
+  // speed (a time of the current run at the current speed).
+  std::int64_t CircuitTimeAt(std::int64_t virtualMs) const;
+
   // The speed label's text for a factor, with the given decimal separator.
   static std::string SpeedCaption(double factor, char decimalSeparator);
   // An interval of the window's timers at a speed factor: base / factor in
@@ -147,6 +156,12 @@ class TForm1 : public TForm {
   std::vector<TKont*> FContacts;
   std::vector<TImage*> FIndicators;
   std::unique_ptr<TCircuit> FCircuit;
+  // The circuit's clock: fifths of a millisecond (a position of the speed
+  // is 0.2x) lived through up to the virtual time of the last change of
+  // speed, and the position since.
+  std::int64_t FCircuitFifths = 0;
+  std::int64_t FSpeedSince = 0;
+  int FClockPosition = 0;
 };
 
 }  // namespace karvelin

@@ -247,3 +247,31 @@ TEST_F(Controls, ClickingFramesOneElementAtATime) {
 }
 
 }  // namespace
+
+// The circuit's time runs at the speed's factor: a throw lasts as long in it
+// at 5x as at 1x (within the rounding of the timers' intervals, some 5 %), though a
+// fifth of the program's time, and it stands still at 0.
+TEST_F(Controls, TheCircuitsTimeRunsAtTheSpeedsFactor) {
+  struct TTook {
+    std::int64_t Virtual, Circuit;
+  };
+  auto throwAt = [this](int position, int to) {
+    Form.tb_speed->SetPosition(position);
+    const std::int64_t virtualStart = Scheduler.Now(), circuitStart = Form.CircuitTime();
+    Form.rg_sk->SetItemIndex(to);
+    while (!Form.Dvigatel->Bsost()) Wait(1);
+    while (Form.Dvigatel->Bsost()) Wait(1);
+    return TTook{Scheduler.Now() - virtualStart, Form.CircuitTime() - circuitStart};
+  };
+  RestInPlus();
+  const TTook slow = throwAt(5, 2);
+  Wait(20000);
+  const TTook fast = throwAt(25, 0);
+  EXPECT_EQ(slow.Circuit, slow.Virtual);
+  EXPECT_NEAR(double(fast.Virtual) * 5, double(fast.Circuit), 5.0);
+  EXPECT_NEAR(double(fast.Circuit), double(slow.Circuit), 0.1 * double(slow.Circuit));
+  Form.tb_speed->SetPosition(0);
+  const std::int64_t frozen = Form.CircuitTime();
+  Wait(60000);
+  EXPECT_EQ(Form.CircuitTime(), frozen);
+}
