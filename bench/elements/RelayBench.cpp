@@ -26,7 +26,7 @@ namespace {
 // the armature picks up and drops for ever, one step every 54 ms.
 struct Bench {
   explicit Bench(int contacts) {
-    form.OnInvalidate = [this](const TRect&) { ++redraws; };
+    invalidated = form.Invalidated().Subscribe([this](const TRect&) { ++redraws; });
     rel = new TRel(&form);
     rel->SetName("R");
     rel->SetParent(&form);
@@ -58,6 +58,7 @@ struct Bench {
   TRel* rel = nullptr;
   long steps = 0;
   long redraws = 0;
+  TSubscription invalidated;
 };
 
 void BM_RelaySteps(benchmark::State& state) {

@@ -87,11 +87,11 @@ void BM_ThrowAndBackLogged(benchmark::State& state) {
   std::ostream out(&sink);
   TScenarioRunner runner;
   TEventLog log(out, runner.Form(), runner.Scheduler());
-  runner.Form().SetChangeObserver(&log);
+  TSubscription logged = runner.Form().Changes().Subscribe(log);
   SettleInPlus(runner.Form(), runner.Scheduler());
   for (auto _ : state)
     if (!ThrowAndBack(runner.Form(), runner.Scheduler())) state.SkipWithError("the throw did not complete");
-  runner.Form().SetChangeObserver(nullptr);
+  logged.Reset();
   Report(state);
 }
 BENCHMARK(BM_ThrowAndBackLogged)->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@
 
 namespace karvelin {
 
-TBoardAids::TBoardAids(TForm1& form, TBoard& board) : FForm(form), FBoard(board), FMarks(form) {
+TBoardAids::TBoardAids(TForm1& form, TBoard& board) : FBoard(board), FMarks(form) {
   std::string error;
   // The table is made by the build from the sheet and checked by the tests:
   // should it not read, the paths aid has no wires to draw.
@@ -14,15 +14,11 @@ TBoardAids::TBoardAids(TForm1& form, TBoard& board) : FForm(form), FBoard(board)
   board.AddLayer(FMarks, nullptr);
   // Every pass of the circuit may change what conducts, even where no
   // element changes its picture (an operator input, the hold running out).
-  FPreviousTimer = form.Timer1->OnTimer;
-  form.Timer1->OnTimer = [this](TComponent* sender) {
-    if (FPreviousTimer) FPreviousTimer(sender);
-    FPaths->PassDone(FBoard);
-  };
+  FPassDone = form.PassDone().Subscribe([this] { FPaths->PassDone(FBoard); });
 }
 
 TBoardAids::~TBoardAids() {
-  FForm.Timer1->OnTimer = std::move(FPreviousTimer);
+  FPassDone.Reset();
   FBoard.RemoveLayer(FMarks);
   FBoard.RemoveLayer(*FPaths);
 }

@@ -4,8 +4,8 @@
 
 #include "TCircuitWires.h"
 #include "TCurrentPaths.h"
-#include "TNotifyEvent.h"
 #include "TRelayMarks.h"
+#include "TSubscription.h"
 
 namespace karvelin {
 
@@ -40,12 +40,11 @@ class TBoardAids {
   const TRelayMarks& Marks() const { return FMarks; }
 
  private:
-  TForm1& FForm;
   TBoard& FBoard;
   TCircuitWires FWires;
   std::unique_ptr<TCurrentPaths> FPaths;
   TRelayMarks FMarks;
-  TNotifyEvent FPreviousTimer;
+  TSubscription FPassDone;
 };
 
 }  // namespace karvelin

@@ -37,11 +37,11 @@ TElementDetailsPanel::TElementDetailsPanel(TWorkspace& workspace, QWidget* paren
     emit activated();
   });
   connect(FNotifier, &TChangeNotifier::changed, this, &TElementDetailsPanel::Refresh);
-  FWorkspace.Changes().Add(FNotifier);
+  FTold = workspace.Program().Form1().Changes().Subscribe(*FNotifier);
   Refresh();
 }
 
-TElementDetailsPanel::~TElementDetailsPanel() { FWorkspace.Changes().Remove(FNotifier); }
+TElementDetailsPanel::~TElementDetailsPanel() = default;
 
 QToolButton* TElementDetailsPanel::AddCommand(QAction* action) {
   if (!FCommands) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "TSubscription.h"
+
 class QAction;
 class QHBoxLayout;
 class QTextBrowser;
@@ -44,6 +46,7 @@ class TElementDetailsPanel : public QWidget {
   QTextBrowser* FText;
   QHBoxLayout* FCommands = nullptr;
   const TComponent* FSelected = nullptr;
+  TSubscription FTold;
 };
 
 }  // namespace karvelin

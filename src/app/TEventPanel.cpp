@@ -69,10 +69,10 @@ TEventPanel::TEventPanel(TWorkspace& workspace, QWidget* parent)
   connect(FFilter, &QComboBox::currentIndexChanged, this, &TEventPanel::ApplyFilter);
   connect(FList, &QTreeWidget::itemClicked, this, &TEventPanel::RowClicked);
   connect(save, &QPushButton::clicked, this, &TEventPanel::SaveAs);
-  FWorkspace.Changes().Add(this);
+  FTold = FForm.Changes().Subscribe(*this);
 }
 
-TEventPanel::~TEventPanel() { FWorkspace.Changes().Remove(this); }
+TEventPanel::~TEventPanel() = default;
 
 QString TEventPanel::TimeText(std::int64_t ms) {
   return QStringLiteral("%1:%2.%3")

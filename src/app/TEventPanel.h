@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "TChangeObserver.h"
+#include "TSubscription.h"
 #include "TEventLog.h"
 
 class QComboBox;
@@ -55,6 +56,7 @@ class TEventPanel : public QWidget, public TChangeObserver {
   QComboBox* FFilter = nullptr;
   QTreeWidget* FList = nullptr;
   bool FFollowPending = false;
+  TSubscription FTold;
 };
 
 }  // namespace karvelin

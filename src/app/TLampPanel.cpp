@@ -78,15 +78,12 @@ TLampPanel::TLampPanel(TWorkspace& workspace, QWidget* parent)
   grid->addWidget(FLastThrow, 3, 0, 1, 3);
   grid->setRowStretch(4, 1);
   connect(FNotifier, &TChangeNotifier::changed, this, &TLampPanel::Refresh);
-  FWorkspace.Changes().Add(this);
-  FWorkspace.Changes().Add(FNotifier);
+  FTold[0] = FForm.Changes().Subscribe(*this);
+  FTold[1] = FForm.Changes().Subscribe(*FNotifier);
   Refresh();
 }
 
-TLampPanel::~TLampPanel() {
-  FWorkspace.Changes().Remove(FNotifier);
-  FWorkspace.Changes().Remove(this);
-}
+TLampPanel::~TLampPanel() = default;
 
 void TLampPanel::Changed(const TComponent& component, std::string_view property, const TPropValue& value) {
   // Told in the circuit's time: a throw takes as long at 5x as at 1x.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "TChangeObserver.h"
+#include "TSubscription.h"
 
 class QLabel;
 
@@ -40,6 +41,7 @@ class TLampPanel : public QWidget, public TChangeObserver {
   QLabel* FPosition = nullptr;
   QLabel* FLastThrow = nullptr;
   std::optional<std::int64_t> FThrowStart;
+  TSubscription FTold[2];
 };
 
 }  // namespace karvelin

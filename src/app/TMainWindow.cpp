@@ -91,7 +91,7 @@ TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3
   FLastInTabOrder = previous;
   FBaseFont = FContent->font();
   if (viewer3d) SetViewer3D(viewer3d);
-  form.SetChangeObserver(&FRefresher);
+  FRefresherTold = form.Changes().Subscribe(FRefresher);
 
   setWidget(FContent);
   setWidgetResizable(false);
@@ -109,7 +109,7 @@ TMainWindow::~TMainWindow() {
   // The widgets go before the board they show.
   delete takeWidget();
   FAids.reset();
-  FForm.SetChangeObserver(nullptr);
+  FRefresherTold.Reset();
   FForm.Label1->SetTextRenderer(nullptr);
 }
 

@@ -81,6 +81,7 @@ class TMainWindow : public QScrollArea {
   std::unique_ptr<TBoard> FBoard;
   std::unique_ptr<TBoardAids> FAids;
   TWidgetRefresher FRefresher;
+  TSubscription FRefresherTold;
   QWidget* FContent = nullptr;
   TBoardView* FBoardView = nullptr;
   TBoardKeyboard* FKeyboard = nullptr;

@@ -112,10 +112,10 @@ TOperatorPanel::TOperatorPanel(TWorkspace& workspace, QWidget* parent)
   }
   presets->addStretch(1);
   form->addRow(QString(), presets);
-  FWorkspace.Changes().Add(&FRefresher);
+  FTold = FForm.Changes().Subscribe(FRefresher);
 }
 
-TOperatorPanel::~TOperatorPanel() { FWorkspace.Changes().Remove(&FRefresher); }
+TOperatorPanel::~TOperatorPanel() = default;
 
 void TOperatorPanel::BeforeInput() { FWorkspace.Program().Driver().Sync(); }
 

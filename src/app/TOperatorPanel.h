@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+#include "TSubscription.h"
 #include "TWidgetRefresher.h"
 
 class QLabel;
@@ -31,6 +32,7 @@ class TOperatorPanel : public QWidget {
   TWorkspace& FWorkspace;
   TForm1& FForm;
   TWidgetRefresher FRefresher;
+  TSubscription FTold;
 };
 
 }  // namespace karvelin

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "TChangeFanOut.h"
 #include "TEventLog.h"
 #include "TRealTimeDriver.h"
 #include "TScheduler.h"
@@ -10,14 +9,13 @@
 
 namespace karvelin {
 
-TSimulationTime::TSimulationTime(TForm1& form, TScheduler& scheduler, TRealTimeDriver& driver,
-                                 TChangeFanOut& changes)
-    : FForm(form), FScheduler(scheduler), FDriver(driver), FChanges(changes) {
+TSimulationTime::TSimulationTime(TForm1& form, TScheduler& scheduler, TRealTimeDriver& driver)
+    : FForm(form), FScheduler(scheduler), FDriver(driver) {
   if (!Paused()) FResumePosition = Position();
-  FChanges.Add(this);
+  FSpeedTold = FForm.Changes().Subscribe(*this);
 }
 
-TSimulationTime::~TSimulationTime() { FChanges.Remove(this); }
+TSimulationTime::~TSimulationTime() = default;
 
 bool TSimulationTime::Paused() const { return Position() == PausePosition; }
 int TSimulationTime::Position() const { return FForm.tb_speed->Position(); }
@@ -44,12 +42,12 @@ bool TSimulationTime::Step() {
   // The event log's own filter says what counts as an event.
   std::ostringstream rows;
   TEventLog log(rows, FForm, FScheduler);
-  FChanges.Add(&log);
+  TSubscription logged = FForm.Changes().Subscribe(log);
   const std::int64_t limit = FScheduler.Now() + MaxStep;
   bool event = false;
   while (!event && FScheduler.RunNext(limit)) event = rows.tellp() > 0;
   FScheduler.AdvanceTo(event ? FScheduler.Now() : limit);
-  FChanges.Remove(&log);
+  logged.Reset();
   FForm.tb_speed->SetPosition(PausePosition);
   FDriver.Rebase();
   return event;

@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "TChangeObserver.h"
+#include "TSubscription.h"
 
 namespace karvelin {
 
-class TChangeFanOut;
 class TForm1;
 class TRealTimeDriver;
 class TScheduler;
@@ -23,7 +23,7 @@ class TSimulationTime : public TChangeObserver {
   // The presets: 0.2x, 1x, 2x, 5x (a position is 0.2x).
   static constexpr int Presets[] = {1, 5, 10, 25};
 
-  TSimulationTime(TForm1& form, TScheduler& scheduler, TRealTimeDriver& driver, TChangeFanOut& changes);
+  TSimulationTime(TForm1& form, TScheduler& scheduler, TRealTimeDriver& driver);
   ~TSimulationTime() override;
 
   bool Paused() const;
@@ -45,7 +45,7 @@ class TSimulationTime : public TChangeObserver {
   TForm1& FForm;
   TScheduler& FScheduler;
   TRealTimeDriver& FDriver;
-  TChangeFanOut& FChanges;
+  TSubscription FSpeedTold;
   int FResumePosition = StartPosition;
 };
 

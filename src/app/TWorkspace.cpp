@@ -277,12 +277,10 @@ void TWorkspace::BuildDocks() {
 
 void TWorkspace::BeginSession() {
   TForm1& form = FProgram.Form1();
-  FChanges.Clear();
-  // The sheet's own widgets first: they show the state every panel then reads.
-  FChanges.Add(form.ChangeObserver());
-  FChanges.Add(FNotifier);
-  form.SetChangeObserver(&FChanges);
-  FTime = std::make_unique<TSimulationTime>(form, FProgram.Scheduler(), FProgram.Driver(), FChanges);
+  // The sheet's own widgets subscribed first, with the window: they show the
+  // state every panel then reads.
+  FNotifierTold = form.Changes().Subscribe(*FNotifier);
+  FTime = std::make_unique<TSimulationTime>(form, FProgram.Scheduler(), FProgram.Driver());
   setCentralWidget(&FProgram.MainWindow());
   FInSession = true;
   for (const TSessionDock& d : FSessionDocks)
@@ -311,8 +309,7 @@ void TWorkspace::EndSession() {
   // The window belongs to the program, not to Qt's parent chain.
   takeCentralWidget();
   FProgram.MainWindow().setParent(nullptr);
-  FProgram.Form1().SetChangeObserver(nullptr);
-  FChanges.Clear();
+  FNotifierTold.Reset();
 }
 
 void TWorkspace::ShowGuide() {

@@ -5,7 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "TChangeFanOut.h"
+#include "TSubscription.h"
+
 
 class QActionGroup;
 class QLabel;
@@ -41,8 +42,6 @@ class TWorkspace : public QMainWindow {
   ~TWorkspace() override;
 
   TProgram& Program() const { return FProgram; }
-  // Every change of the current session's model, for the docks.
-  TChangeFanOut& Changes() { return FChanges; }
   TSimulationTime& Time() const { return *FTime; }
 
   QMenu* FileMenu() const { return FFileMenu; }
@@ -102,9 +101,9 @@ class TWorkspace : public QMainWindow {
   void UpdateTimeActions();
 
   TProgram& FProgram;
-  TChangeFanOut FChanges;
   std::unique_ptr<TSimulationTime> FTime;
   TChangeNotifier* FNotifier = nullptr;
+  TSubscription FNotifierTold;
   QMenu* FFileMenu = nullptr;
   QMenu* FViewMenu = nullptr;
   QAction* FDockSection = nullptr;

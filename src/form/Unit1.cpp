@@ -366,7 +366,10 @@ void TForm1::FormCreate() {
 // repeaters, the lamps and the shaft timer, each as its network in the
 // circuit's description reads at that moment. It commands every relay it
 // governs every time; it moves nothing itself.
-void TForm1::Check() { FCircuit->Pass(); }
+void TForm1::Check() {
+  FCircuit->Pass();
+  FPassDone.ForEach([](const std::function<void()>& told) { told(); });
+}
 
 void TForm1::Timer1Timer(TComponent*) { Check(); }
 

@@ -16,6 +16,7 @@
 #include "TImageList.h"
 #include "TLabel.h"
 #include "TMaskedImage.h"
+#include "TObserverList.h"
 #include "TRadioGroup.h"
 #include "TTimer.h"
 #include "TTrackBar.h"
@@ -96,6 +97,12 @@ class TForm1 : public TForm {
   TCircuit& Circuit() { return *FCircuit; }
   const TCircuit& Circuit() const { return *FCircuit; }
 
+  // Told after every pass of the circuit (Check), whatever asked for it: a
+  // tick of Timer1 or an operator's input. Element changes travel through
+  // Changes(); a pass may change what conducts without changing a picture.
+  using TPassList = TObserverList<std::function<void()>>;
+  TPassList& PassDone() { return FPassDone; }
+
   // ---- handlers ----
   void FormCreate();
   void Check();
@@ -162,6 +169,7 @@ class TForm1 : public TForm {
   std::int64_t FCircuitFifths = 0;
   std::int64_t FSpeedSince = 0;
   int FClockPosition = 0;
+  TPassList FPassDone;
 };
 
 }  // namespace karvelin

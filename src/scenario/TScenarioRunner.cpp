@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "TChangeFanOut.h"
 #include "TEventLog.h"
 #include "THeadlessResources.h"
 #include "TScenarioCommand.h"
@@ -34,14 +33,10 @@ void TScenarioRunner::Run(const TScenarioScript& script, std::ostream& out, cons
   out << TEventLog::Header << '\n';
   // Attached only now: the state the window was built in gives no rows.
   TEventLog log(out, *FForm, FScheduler);
-  TChangeFanOut observers;
-  observers.Add(&log);
-  for (TChangeObserver* o : hooks.Observers) observers.Add(o);
-  FForm->SetChangeObserver(&observers);
-  struct TDetach {
-    TForm1& Form;
-    ~TDetach() { Form.SetChangeObserver(nullptr); }
-  } detach{*FForm};
+  std::vector<TSubscription> told;
+  told.reserve(hooks.Observers.size() + 1);
+  told.push_back(FForm->Changes().Subscribe(log));
+  for (TChangeObserver* o : hooks.Observers) told.push_back(FForm->Changes().Subscribe(*o));
   TScenarioContext context{FScheduler, *FForm, *FCatalog, out, *FBoard, hooks.OnName, FAids.get()};
   const TScenarioBounds& bounds = hooks.Bounds;
   for (const TScenarioStep& step : script.Steps()) {

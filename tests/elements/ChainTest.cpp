@@ -228,9 +228,9 @@ TEST_F(ChainTest, ScaleReachesEveryContactOnlyWhenItChanges) {
   for (TKont* k : ks) EXPECT_EQ(k->SizeMulti(), 37);
 
   int contactRedraws = 0;
-  form.OnInvalidate = [&](const TRect& rect) {
+  const TSubscription redrawn = form.Invalidated().Subscribe([&](const TRect& rect) {
     if (rect != r->BoundsRect()) ++contactRedraws;
-  };
+  });
   r->SetSizeMulti(45);
   for (TKont* k : ks) EXPECT_EQ(k->SizeMulti(), 45);
   for (TKont* k : pks) EXPECT_EQ(k->SizeMulti(), 45);
@@ -248,9 +248,9 @@ TEST_F(ChainTest, PenWidthIsPassedOnEveryWriteEvenAnIgnoredOne) {
   for (TKont* k : {ks[0], ks[1], pks[0]}) EXPECT_EQ(k->PenWidth(), 3);
   ks[1]->SetPenWidth(1);
   int contactRedraws = 0;
-  form.OnInvalidate = [&](const TRect& rect) {
+  const TSubscription redrawn = form.Invalidated().Subscribe([&](const TRect& rect) {
     if (rect != r->BoundsRect()) ++contactRedraws;
-  };
+  });
   r->SetPenWidth(9);
   EXPECT_EQ(r->PenWidth(), 3);
   EXPECT_EQ(ks[1]->PenWidth(), 3);
@@ -275,7 +275,7 @@ TEST_F(ChainTest, NewContactsKeepTheirOwnScaleUntilTheRelaysNextChange) {
 // The relay tells the contacts after the first in chain order, the first last.
 TEST_F(ChainTest, StepsTellTheFirstContactLast) {
   ChangeOrder order;
-  form.SetChangeObserver(&order);
+  const TSubscription told = form.Changes().Subscribe(order);
   TRel* r = MakeRelay(false);
   Layout(r, teNeutral, 4);
   Layout(r, tePolar, 3);
@@ -292,7 +292,7 @@ TEST_F(ChainTest, StepsTellTheFirstContactLast) {
 // first, never the first.
 TEST_F(ChainTest, StepsSkipTheFirstContactWhileTheCountIsZero) {
   ChangeOrder order;
-  form.SetChangeObserver(&order);
+  const TSubscription told = form.Changes().Subscribe(order);
   TRel* r = MakeRelay(false);
   std::vector<TKont*> ks = Layout(r, teNeutral, 3);
   r->SetK_NeutralCount(0);

@@ -45,10 +45,10 @@ const Reading Moving{0, false, false, true};
 class ContactTest : public ::testing::Test {
  protected:
   ContactTest() {
-    form.SetChangeObserver(&changes);
-    form.OnInvalidate = [this](const TRect& r) {
+    told = form.Changes().Subscribe(changes);
+    invalidated = form.Invalidated().Subscribe([this](const TRect& r) {
       if (r == Where) ++redraws;
-    };
+    });
     rel = new TRel(&form);
     rel->SetParent(&form);
     k = new TKont(&form);
@@ -70,6 +70,8 @@ class ContactTest : public ::testing::Test {
   TRel* rel = nullptr;
   TKont* k = nullptr;
   int redraws = 0;
+  TSubscription told;
+  TSubscription invalidated;
 };
 
 TEST_F(ContactTest, NewContactReadsBackClosed) {

@@ -62,8 +62,8 @@ class EventLog : public TChangeObserver {
 class RelayTest : public ::testing::Test {
  protected:
   RelayTest() {
-    form.SetChangeObserver(&log);
-    form.OnInvalidate = [this](const TRect& r) { redrawn.push_back(r); };
+    logged = form.Changes().Subscribe(log);
+    invalidated = form.Invalidated().Subscribe([this](const TRect& r) { redrawn.push_back(r); });
     rel = new TRel(&form);
     rel->SetName("R");
     rel->SetParent(&form);
@@ -121,6 +121,8 @@ class RelayTest : public ::testing::Test {
   TScheduler sched;
   TForm form{nullptr, &sched};
   TRel* rel = nullptr;
+  TSubscription logged;
+  TSubscription invalidated;
 };
 
 // ---- a new relay -------------------------------------------------------------
@@ -862,8 +864,8 @@ TEST_F(RelayTest, StepsAllocateNothing) {
   AddContact(tePolar);
   if (karvelin::test::Allocations() == atStart) GTEST_SKIP() << "a memory checker counts allocations here, not us";
   int redraws = 0;
-  form.OnInvalidate = [&redraws](const TRect&) { ++redraws; };
-  form.SetChangeObserver(nullptr);
+  invalidated = form.Invalidated().Subscribe([&redraws](const TRect&) { ++redraws; });
+  logged.Reset();
   rel->OnAnimStepNeutral = nullptr;
   rel->OnAnimStepPolar = nullptr;
   // Picks up and drops for ever, turning the polar position at every drop.

@@ -12,7 +12,6 @@
 #include "TestFiles.h"
 
 #include "TActionRecorder.h"
-#include "TChangeFanOut.h"
 #include "TEventLog.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
@@ -29,14 +28,8 @@ struct TLoggedWindow {
   karvelin::TScenarioRunner Window;
   std::ostringstream Log;
   karvelin::TEventLog Events{Log, Window.Form(), Window.Scheduler()};
-  karvelin::TChangeFanOut Observers;
-  TLoggedWindow() {
-    Log << karvelin::TEventLog::Header << '\n';
-    Observers.Add(&Events);
-    SetObserver(&Observers);
-  }
-  ~TLoggedWindow() { SetObserver(nullptr); }
-  void SetObserver(karvelin::TChangeObserver* o) { Window.Form().SetChangeObserver(o); }
+  karvelin::TSubscription Logged = Window.Form().Changes().Subscribe(Events);
+  TLoggedWindow() { Log << karvelin::TEventLog::Header << '\n'; }
 };
 
 class Replay : public ::testing::TestWithParam<std::string> {};
@@ -84,7 +77,7 @@ TEST(Replay, StepRunsOneCommandWithTheWaitBeforeIt) {
 TEST(Record, ActionsInTheWindowSavedAsAScriptGiveTheSameLogHeadless) {
   TLoggedWindow w;
   karvelin::TActionRecorder recorder(w.Window.Form(), w.Window.Scheduler());
-  w.Observers.Add(&recorder);
+  const karvelin::TSubscription recorded = w.Window.Form().Changes().Subscribe(recorder);
   karvelin::TForm1& f = w.Window.Form();
   karvelin::TScheduler& clock = w.Window.Scheduler();
   // What the widgets do for the operator, at odd moments.

@@ -88,7 +88,7 @@ TEST(Components, DesignAndLoadingStates) {
 TEST(Controls, InvalidateReportsTheAreaToTheTopLevelHost) {
   TForm form(nullptr, nullptr);
   std::vector<TRect> dirty;
-  form.OnInvalidate = [&](const TRect& r) { dirty.push_back(r); };
+  const TSubscription told = form.Invalidated().Subscribe([&](const TRect& r) { dirty.push_back(r); });
   auto* c = new TGraphicControl(&form);
   c->SetBounds(10, 20, 30, 40);
   EXPECT_TRUE(dirty.empty());  // no parent yet

@@ -14,11 +14,11 @@ namespace {
 class Allocation : public CircuitTest {
  protected:
   long AllocationsInPasses(int passes) {
-    Form.SetChangeObserver(nullptr);
+    Logged.Reset();
     const long before = karvelin::test::Allocations();
     for (int i = 0; i < passes; ++i) Form.Check();
     const long made = karvelin::test::Allocations() - before;
-    Form.SetChangeObserver(&Log);
+    Logged = Form.Changes().Subscribe(Log);
     return made;
   }
 };

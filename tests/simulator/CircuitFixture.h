@@ -80,9 +80,8 @@ class CircuitTest : public ::testing::Test {
  protected:
   explicit CircuitTest(char decimalSeparator = '.')
       : Form(nullptr, Scheduler, THeadlessResources::Blank(), Options(decimalSeparator)) {
-    Form.SetChangeObserver(&Log);
+    Logged = Form.Changes().Subscribe(Log);
   }
-  ~CircuitTest() override { Form.SetChangeObserver(nullptr); }
 
   static TForm1Options Options(char decimalSeparator) {
     TForm1Options o;
@@ -145,6 +144,7 @@ class CircuitTest : public ::testing::Test {
   TScheduler Scheduler;
   TRecorder Log{Scheduler};
   TForm1 Form;
+  TSubscription Logged;
 };
 
 }  // namespace karvelin::test

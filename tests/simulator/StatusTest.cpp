@@ -157,12 +157,14 @@ class StatusWalk : public CircuitTest {};
 TEST_F(StatusWalk, TellsTheTruthAtEveryChange) {
   TTruth truth(Form);
   truth.Where = "random walk";
-  Form.SetChangeObserver(&truth);
+  Logged.Reset();
+  TSubscription told = Form.Changes().Subscribe(truth);
   RandomWalk(20261217, 3000, [&truth] {
     truth.Check();
     return truth.Lies == 0;
   });
-  Form.SetChangeObserver(&Log);
+  told.Reset();
+  Logged = Form.Changes().Subscribe(Log);
   EXPECT_EQ(truth.Lies, 0);
   EXPECT_GT(truth.Checks, 10000);
 }

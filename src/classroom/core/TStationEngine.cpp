@@ -43,16 +43,18 @@ TStationEngine::TStationEngine(std::string station, std::string trainee,
 }
 
 TStationEngine::~TStationEngine() {
+  FMarkerTold.Reset();
   FMarker.reset();
-  FRunner->Form().SetChangeObserver(nullptr);
+  FRecorderTold.Reset();
+  FEngineTold.Reset();
 }
 
 void TStationEngine::Build() {
   if (FRunner && OnLeaving) OnLeaving();
-  if (FMarker) FFanOut.Remove(FMarker.get());
+  FMarkerTold.Reset();
   FMarker.reset();
-  if (FRunner) FRunner->Form().SetChangeObserver(nullptr);
-  FFanOut.Clear();
+  FRecorderTold.Reset();
+  FEngineTold.Reset();
   FPlayer.reset();
   FRecorder.reset();
   FRunner = std::make_unique<TScenarioRunner>(*FResources, TForm1Options{});
@@ -60,9 +62,8 @@ void TStationEngine::Build() {
                                             FRunner->Board(), FSink);
   FRecorder = std::make_unique<TActionRecorder>(FRunner->Form(), FRunner->Scheduler());
   FRecorder->OnAction = [this](const TActionRecorder::TAction& a) { Logged(a.Time, a.Command); };
-  FFanOut.Add(FRecorder.get());
-  FFanOut.Add(this);
-  FRunner->Form().SetChangeObserver(&FFanOut);
+  FRecorderTold = FRunner->Form().Changes().Subscribe(*FRecorder);
+  FEngineTold = FRunner->Form().Changes().Subscribe(*this);
   FLamps.clear();
   FPoint.clear();
   for (const char* lamp : {"L_G", "L_Y", "L_R"}) {
@@ -175,7 +176,7 @@ bool TStationEngine::StartExercise(const TClassMessage& command, std::string& wh
     return false;
   }
   if (FPhase == TPhase::Setup || FPhase == TPhase::Running) Finish(TPhase::Ended);
-  if (FMarker) FFanOut.Remove(FMarker.get());
+  FMarkerTold.Reset();
   FMarker.reset();
   FExercise = std::move(exercise);
   FExerciseName = TClassMessage::FieldText(command.Has("name") ? command.Get("name") : FExercise->Title());
@@ -196,7 +197,7 @@ bool TStationEngine::StartExercise(const TClassMessage& command, std::string& wh
   FPlayer->RunToEnd();
   FSink.str({});
   FMarker = std::make_unique<TExerciseMarker>(*FExercise, FRunner->Scheduler());
-  FFanOut.Add(FMarker.get());
+  FMarkerTold = FRunner->Form().Changes().Subscribe(*FMarker);
   FTakeOver = FRunner->Scheduler().Now();
   FPhase = TPhase::Running;
   FMarker->Start();
@@ -210,7 +211,7 @@ void TStationEngine::Finish(TPhase how) {
   FPhase = how;
   FEndTime = FRunner->Scheduler().Now();
   FPlayer->Stop();
-  if (FMarker) FFanOut.Remove(FMarker.get());
+  FMarkerTold.Reset();
   const TExerciseResult r = FMarker ? FMarker->Result() : TExerciseResult{};
   const int mark = r.Solved ? std::max(3, 5 - int(r.WronglyNamed.size())) : 2;
   TClassMessage m("result");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TActionRecorder.h"
-#include "TChangeFanOut.h"
+#include "TSubscription.h"
 #include "TChangeObserver.h"
 #include "TClassMessage.h"
 #include "TExercise.h"
@@ -113,7 +113,9 @@ class TStationEngine : public TChangeObserver {
   std::ostringstream FSink;  // the event rows the commands write; not kept
   std::unique_ptr<TScriptPlayer> FPlayer;
   std::unique_ptr<TActionRecorder> FRecorder;
-  TChangeFanOut FFanOut;
+  // This engine and the recorder hear the window's changes; the marker while
+  // an attempt runs.
+  TSubscription FRecorderTold, FEngineTold, FMarkerTold;
   std::vector<TStateGoal> FLamps, FPoint;  // lit: green, yellow, red; the motor in plus, in minus
   std::int64_t FLastClock = 0;
   std::unique_ptr<TExercise> FExercise;

@@ -79,6 +79,10 @@ struct TInstructorBench::TSession {
   std::unique_ptr<TBoard> Board;
   std::unique_ptr<TScriptPlayer> PlayerPart;
   std::unique_ptr<TExerciseMarker> Marker;
+  // Left before the parts they tell go.
+  TSubscription RecorderTold = Form.Changes().Subscribe(Recorder);
+  TSubscription ActionsTold = Form.Changes().Subscribe(Actions);
+  TSubscription MarkerTold;
 };
 
 TInstructorBench::TInstructorBench(TWorkspace& workspace) : FWorkspace(workspace) {
@@ -178,8 +182,6 @@ TInstructorBench::TSession& TInstructorBench::Session() {
   if (!FSession) {
     TProgram& program = FWorkspace.Program();
     FSession = std::make_unique<TSession>(program.Form1(), program.Scheduler());
-    FWorkspace.Changes().Add(&FSession->Recorder);
-    FWorkspace.Changes().Add(&FSession->Actions);
   }
   return *FSession;
 }
@@ -206,9 +208,6 @@ void TInstructorBench::BeginSession() {
 void TInstructorBench::EndSession() {
   if (!FSession) return;
   StopPlayback();
-  FWorkspace.Changes().Remove(&FSession->Recorder);
-  FWorkspace.Changes().Remove(&FSession->Actions);
-  if (FSession->Marker) FWorkspace.Changes().Remove(FSession->Marker.get());
   // The chart and the panel go before the model they work on.
   delete FChartDock->widget();
   delete FPanelDock->widget();
@@ -244,7 +243,7 @@ bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
   FWorkspace.Program().Driver().Rebase();
   s.Actions.Restart();
   s.Marker = std::make_unique<TExerciseMarker>(*FExercise, s.Scheduler);
-  FWorkspace.Changes().Add(s.Marker.get());
+  s.MarkerTold = s.Form.Changes().Subscribe(*s.Marker);
   s.Actions.OnAction = [marker = s.Marker.get()](const TActionRecorder::TAction& a) {
     if (a.Command.rfind("name ", 0) != 0) marker->Action();
   };

@@ -16,15 +16,11 @@ TBoard::TBoard(TWinControl& host, const TRect& area, TBitmap raster)
       FCanvas(FRaster) {
   FDirty.reserve(64);
   FUpdating.reserve(64);
-  FPreviousOnInvalidate = std::move(FHost.OnInvalidate);
-  FHost.OnInvalidate = [this](const TRect& r) {
-    if (FPreviousOnInvalidate) FPreviousOnInvalidate(r);
-    Invalidate(r);
-  };
+  FHostInvalidated = FHost.Invalidated().Subscribe([this](const TRect& r) { Invalidate(r); });
   InvalidateAll();
 }
 
-TBoard::~TBoard() { FHost.OnInvalidate = std::move(FPreviousOnInvalidate); }
+TBoard::~TBoard() = default;
 
 void TBoard::AddMerged(std::vector<TRect>& list, TRect r) {
   // Merge with any overlapping or touching area, repeatedly, so the list

@@ -4,6 +4,7 @@
 
 #include "TBitmap.h"
 #include "TCanvas.h"
+#include "TSubscription.h"
 #include "TRect.h"
 
 namespace karvelin {
@@ -110,7 +111,7 @@ class TBoard {
     const TControl* Over;
   };
   std::vector<TPlacedLayer> FLayers;
-  std::function<void(const TRect&)> FPreviousOnInvalidate;
+  TSubscription FHostInvalidated;
 };
 
 }  // namespace karvelin

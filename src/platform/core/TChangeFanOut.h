@@ -1,32 +1,24 @@
 #pragma once
-#include <algorithm>
-#include <vector>
-
 #include "TChangeObserver.h"
+#include "TObserverList.h"
 
 namespace karvelin {
 
-// Passes every change on to several observers, in the order they were added:
-// a window has one observer, and the widgets, the event log, the timing chart
-// and the recorder of operator actions all want to hear.
-class TChangeFanOut : public TChangeObserver {
+// Passes every change on to any number of observers, in the order they
+// subscribed: a window has one, and the widgets, the event log, the panels,
+// the timing chart and the recorder of operator actions all want to hear.
+// An observer hears for as long as it holds its token.
+class TChangeFanOut final : public TChangeObserver {
  public:
-  void Add(TChangeObserver* observer) {
-    if (observer && std::find(FObservers.begin(), FObservers.end(), observer) == FObservers.end())
-      FObservers.push_back(observer);
-  }
-  void Remove(TChangeObserver* observer) { std::erase(FObservers, observer); }
-  void Clear() { FObservers.clear(); }
-  bool Empty() const { return FObservers.empty(); }
+  [[nodiscard]] TSubscription Subscribe(TChangeObserver& observer) { return FObservers.Subscribe(&observer); }
+  bool Empty() const { return FObservers.Empty(); }
 
-  void Changed(const TComponent& component, std::string_view property,
-               const TPropValue& value) override {
-    // An observer may add or remove others while it is told: go by index.
-    for (std::size_t i = 0; i < FObservers.size(); ++i) FObservers[i]->Changed(component, property, value);
+  void Changed(const TComponent& component, std::string_view property, const TPropValue& value) override {
+    FObservers.ForEach([&](TChangeObserver* o) { o->Changed(component, property, value); });
   }
 
  private:
-  std::vector<TChangeObserver*> FObservers;
+  TObserverList<TChangeObserver*> FObservers;
 };
 
 }  // namespace karvelin

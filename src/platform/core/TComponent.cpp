@@ -64,10 +64,10 @@ TScheduler* TComponent::Scheduler() const {
   return c->FScheduler;
 }
 
-TChangeObserver* TComponent::ChangeObserver() const {
+TChangeFanOut* TComponent::ChangeFanOut() const {
   const TComponent* c = this;
   while (c->FOwner) c = c->FOwner;
-  return c->FObserver;
+  return c->FChanges;
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {

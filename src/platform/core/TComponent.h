@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "TChangeObserver.h"
+#include "TChangeFanOut.h"
 
 namespace karvelin {
 
@@ -13,7 +13,7 @@ enum class TOperation { opInsert, opRemove };
 
 // A component has an owner that frees it, a name unique among the owner's
 // components, design-mode and loading states, and reaches the scheduler and the
-// change observer of the root it belongs to.
+// change subscriptions of the root it belongs to.
 class TComponent {
  public:
   explicit TComponent(TComponent* owner);
@@ -46,14 +46,14 @@ class TComponent {
   // Ends loading of this component and everything it owns, calling Loaded().
   void EndLoading();
 
-  // The scheduler and change observer of the root of the owner chain.
+  // The scheduler and change subscriptions of the root of the owner chain.
   TScheduler* Scheduler() const;
-  TChangeObserver* ChangeObserver() const;
+  TChangeFanOut* ChangeFanOut() const;
 
  protected:
   // Only a root (a component without owner) holds these.
   void SetScheduler(TScheduler* scheduler) { FScheduler = scheduler; }
-  void SetChangeObserver(TChangeObserver* observer) { FObserver = observer; }
+  void SetChangeFanOut(TChangeFanOut* changes) { FChanges = changes; }
 
   // Told when a component of the same owner (or one owned by this) is removed.
   // The default forwards to every component this one owns; overrides call it.
@@ -61,7 +61,7 @@ class TComponent {
   virtual void Loaded() {}
 
   void NotifyChange(std::string_view property, const TPropValue& value) const {
-    if (TChangeObserver* o = ChangeObserver()) o->Changed(*this, property, value);
+    if (TChangeFanOut* f = ChangeFanOut()) f->Changed(*this, property, value);
   }
 
  private:
@@ -74,7 +74,7 @@ class TComponent {
   bool FDesigning = false;
   bool FLoading = false;
   TScheduler* FScheduler = nullptr;
-  TChangeObserver* FObserver = nullptr;
+  TChangeFanOut* FChanges = nullptr;
 };
 
 }  // namespace karvelin

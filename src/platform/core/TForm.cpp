@@ -4,6 +4,7 @@ namespace karvelin {
 
 TForm::TForm(TComponent* owner, TScheduler* scheduler) : TWinControl(owner) {
   SetScheduler(scheduler);
+  SetChangeFanOut(&FChanges);
 }
 
 }  // namespace karvelin

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "TChangeFanOut.h"
 #include "TWinControl.h"
 
 namespace karvelin {
@@ -8,7 +9,8 @@ namespace karvelin {
 class TScheduler;
 
 // A top-level window's model: the root of its components, holding the
-// scheduler its timers run on and, optionally, an observer of changes.
+// scheduler its timers run on and the subscriptions to the changes of its
+// components' observable properties.
 class TForm : public TWinControl {
  public:
   TForm(TComponent* owner, TScheduler* scheduler);
@@ -16,10 +18,12 @@ class TForm : public TWinControl {
   const std::string& Caption() const { return FCaption; }
   void SetCaption(std::string_view c) { FCaption = c; }
 
-  using TComponent::SetChangeObserver;
+  // Every change below this window, to any number of observers.
+  TChangeFanOut& Changes() { return FChanges; }
 
  private:
   std::string FCaption;
+  TChangeFanOut FChanges;
 };
 
 }  // namespace karvelin

@@ -20,7 +20,7 @@ TControl* TWinControl::ControlAtPos(TPoint p) const {
 
 void TWinControl::InvalidateRect(const TRect& r) {
   if (r.IsEmpty()) return;
-  if (OnInvalidate) OnInvalidate(r);
+  FInvalidated.ForEach([&r](const std::function<void(const TRect&)>& told) { told(r); });
   if (Parent() && Visible()) Parent()->InvalidateRect(r.Offset(Left(), Top()));
 }
 

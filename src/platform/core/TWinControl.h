@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TControl.h"
+#include "TObserverList.h"
 
 namespace karvelin {
 
@@ -24,10 +25,11 @@ class TWinControl : public TControl {
   void SetTabOrder(int v) { FTabOrder = v; }
 
   // An area of this control, in its own coordinates, must be repainted. The
-  // default passes it on to the parent; a top-level window hands it to its
-  // host through OnInvalidate.
+  // default tells this control's subscribers (a board composing it, a view)
+  // and passes it on to the parent.
   virtual void InvalidateRect(const TRect& r);
-  std::function<void(const TRect&)> OnInvalidate;
+  using TInvalidateList = TObserverList<std::function<void(const TRect&)>>;
+  TInvalidateList& Invalidated() { return FInvalidated; }
 
  private:
   friend class TControl;
@@ -36,6 +38,7 @@ class TWinControl : public TControl {
 
   std::vector<TControl*> FControls;
   int FTabOrder = 0;
+  TInvalidateList FInvalidated;
 };
 
 }  // namespace karvelin
