@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
   const auto nps = std::size_t(recorder.Find("NPS neutral"));
   view.SetCursors(3000, view.SnapToEdge(nps, 3700, 50));
   QApplication::processEvents();
-  if (!panel.ExportPng(argv[1]) || !panel.grab().save(argv[1])) {
-    std::fprintf(stderr, "karvelin-timing-shot: cannot write %s\n", argv[1]);
+  QString error;
+  if (!panel.ExportPng(QString::fromLocal8Bit(argv[1]), error) || !panel.grab().save(argv[1])) {
+    std::fprintf(stderr, "karvelin-timing-shot: cannot write %s: %s\n", argv[1], qPrintable(error));
     return 1;
   }
   return 0;
