@@ -9,6 +9,8 @@
 #include "TCircuitExplainer.h"
 #include "TEventLog.h"
 #include "TElementCatalog.h"
+#include "TMeter.h"
+#include "TNetlist.h"
 #include "TPngFile.h"
 #include "TScenarioContext.h"
 #include "TScenarioScript.h"
@@ -290,6 +292,34 @@ void RunRepair(const TScenarioStep& s, TScenarioContext& c) {
   }
 }
 
+// Points are the netlist's nodes, by name or alias, as the sheet has them.
+std::string ParseMeasure(std::span<const std::string_view> args, const TElementCatalog&, TScenarioStep& step) {
+  const TNetlist& netlist = TMeter::SheetNetlist();
+  int points[2];
+  for (int i = 0; i < 2; ++i) {
+    points[i] = netlist.NodeIndex(args[std::size_t(i)]);
+    if (points[i] < 0) return "unknown point " + TScenarioCommand::Quoted(args[std::size_t(i)]) + " (points are the netlist's nodes)";
+  }
+  step.Number = points[0];
+  step.Other = points[1];
+  step.Text = std::string(args[0]) + ' ' + std::string(args[1]);
+  return {};
+}
+
+// measure,TIME,A,B,VOLTS: the red lead (B) against the black (A), as the
+// circuit stands now.
+void RunMeasure(const TScenarioStep& s, TScenarioContext& c) {
+  if (!c.Meter) throw TScenarioError{s.Line, "there is no meter here"};
+  const TReading reading = c.Meter->Read(int(s.Number), s.Other);
+  const std::size_t blank = s.Text.find(' ');
+  c.Out << "measure," << c.Scheduler.Now() << ',';
+  TEventLog::WriteField(c.Out, s.Text.substr(0, blank));
+  c.Out << ',';
+  TEventLog::WriteField(c.Out, s.Text.substr(blank + 1));
+  c.Out << ',' << reading.Text() << '\n';
+  if (c.OnMeasure) (*c.OnMeasure)(int(s.Number), s.Other);
+}
+
 const TScenarioCommand kCommands[] = {
     {"wait", "wait MS", 1, ParseWait,
      [](const TScenarioStep& s, TScenarioContext& c) { c.Scheduler.AdvanceBy(s.Number); }},
@@ -319,6 +349,7 @@ const TScenarioCommand kCommands[] = {
      [](const TScenarioStep& s, TScenarioContext& c) {
        if (c.Aids) c.Aids->SetCurrentPaths(s.Number != 0);
      }},
+    {"measure", "measure A B", 2, ParseMeasure, RunMeasure},
 };
 
 }  // namespace

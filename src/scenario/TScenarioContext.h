@@ -9,6 +9,7 @@ class TBoard;
 class TBoardAids;
 class TElementCatalog;
 class TForm1;
+class TMeter;
 class TScheduler;
 
 // What a command works on while a script runs.
@@ -23,6 +24,10 @@ struct TScenarioContext {
   const std::function<void(std::string_view)>& OnName;
   // The board's teaching aids, if the board has them (null: none).
   TBoardAids* Aids;
+  // The voltmeter on the sheet's netlist (null: none), and who is told of
+  // each reading taken with it, by the leads' points (null: nobody).
+  TMeter* Meter;
+  const std::function<void(int black, int red)>* OnMeasure;
 };
 
 }  // namespace karvelin

@@ -27,6 +27,8 @@ const TCommandHelp kCommandHelp[] = {
     {"state", "print the state of every element, one line each"},
     {"name", "name element NAME as faulty (a trainee's answer to an exercise); logged as a row"},
     {"paths", "draw the wires current flows through in red in later snapshots, or stop (off at start)"},
+    {"measure", "read the voltmeter, red lead on point B against black on A (the netlist's node names); prints "
+                "measure,TIME,A,B,VOLTS (or floating, shorted)"},
 };
 
 std::string_view HelpFor(std::string_view name) {

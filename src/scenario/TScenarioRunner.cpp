@@ -21,9 +21,12 @@ TScenarioRunner::TScenarioRunner(TForm1Resources resources, TForm1Options option
   FBoard = std::make_unique<TBoard>(*FForm, FForm->im_ch->BoundsRect());
   FBoard->SetTextRenderer(&FText);
   FAids = std::make_unique<TBoardAids>(*FForm, *FBoard);
+  FMeter = std::make_unique<TMeter>(
+      TMeter::SheetNetlist(), [this](std::string_view name) { return FForm->FindComponent(name); }, &FForm->Circuit());
 }
 
 TScenarioRunner::~TScenarioRunner() {
+  FMeter.reset();
   FAids.reset();
   FBoard.reset();
   FForm->Label1->SetTextRenderer(nullptr);
@@ -37,7 +40,9 @@ void TScenarioRunner::Run(const TScenarioScript& script, std::ostream& out, cons
   told.reserve(hooks.Observers.size() + 1);
   told.push_back(FForm->Changes().Subscribe(log));
   for (TChangeObserver* o : hooks.Observers) told.push_back(FForm->Changes().Subscribe(*o));
-  TScenarioContext context{FScheduler, *FForm, *FCatalog, out, *FBoard, hooks.OnName, FAids.get()};
+  TScenarioContext context{FScheduler, *FForm,      *FCatalog,     out,
+                           *FBoard,     hooks.OnName, FAids.get(), FMeter.get(),
+                           hooks.OnMeasure ? &hooks.OnMeasure : nullptr};
   const TScenarioBounds& bounds = hooks.Bounds;
   for (const TScenarioStep& step : script.Steps()) {
     if (hooks.BeforeStep) hooks.BeforeStep(step);

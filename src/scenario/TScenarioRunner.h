@@ -11,6 +11,7 @@
 #include "TBoardAids.h"
 #include "TElementCatalog.h"
 #include "TFreeTypeTextRenderer.h"
+#include "TMeter.h"
 #include "TScheduler.h"
 #include "Unit1.h"
 
@@ -41,6 +42,8 @@ struct TScenarioHooks {
   // After every step; returning false ends the run there.
   std::function<bool(const TScenarioStep& step)> AfterStep;
   TScenarioBounds Bounds;
+  // A `measure` step, by the leads' points, after its line is written.
+  std::function<void(int black, int red)> OnMeasure;
 };
 
 // A main window built as the desktop program builds it, at time 0 of its own
@@ -58,6 +61,8 @@ class TScenarioRunner {
   TBoard& Board() { return *FBoard; }
   // The board's teaching aids, all off at start.
   TBoardAids& Aids() { return *FAids; }
+  // The voltmeter on the sheet's netlist, following the window's circuit.
+  TMeter& Meter() { return *FMeter; }
 
   // Plays a script checked against this runner's catalog from where the clock
   // stands: the log's header, then a row for every change and the lines of
@@ -75,6 +80,7 @@ class TScenarioRunner {
   TFreeTypeTextRenderer FText;
   std::unique_ptr<TBoard> FBoard;
   std::unique_ptr<TBoardAids> FAids;
+  std::unique_ptr<TMeter> FMeter;
 };
 
 }  // namespace karvelin

@@ -16,6 +16,8 @@ struct TScenarioStep {
   TComponent* Element = nullptr;
   // Milliseconds, 1/0 for on/off, an item index or a track bar position.
   std::int64_t Number = 0;
+  // A second number: the red lead's point of a reading (Number the black's).
+  int Other = 0;
   // A file name, for commands that write one.
   std::string Text;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,7 @@ inline std::string RunNgSpice(const std::string& deck) {
   const std::string path = (dir / ("karvelin-meter-" + std::to_string(::getpid()) + ".cir")).string();
   { std::ofstream(path) << deck; }
   std::string output;
-  if (FILE* p = ::popen(("ngspice -b '" + path + "' 2>&1").c_str(), "r")) {
+  if (FILE* p = ::popen(("ngspice -b '" + path + "' 2>/dev/null").c_str(), "r")) {
     char buffer[4096];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) output.append(buffer, n);
@@ -44,8 +45,12 @@ inline int ExpectAgreement(const TNetwork& net, const TNodalSolution& solution, 
   const std::string output = RunNgSpice(deck.str());
   const auto spice = TSpiceDeck::ReadPotentials(output);
   if (spice.size() != std::size_t(net.NodeCount())) {
+    std::string missing;
+    for (int i = 0; i < net.NodeCount() && missing.size() < 200; ++i)
+      if (!spice.count(i)) missing += " n" + std::to_string(i) + " (" + net.NodeName(i) + ")";
+    if (const char* keep = std::getenv("KARVELIN_KEEP_DECK")) std::ofstream(keep) << deck.str();
     ADD_FAILURE() << title << ": ngspice gave " << spice.size() << " of " << net.NodeCount()
-                  << " potentials:\n" << output.substr(0, 3000);
+                  << " potentials; missing:" << missing << "\n" << output.substr(0, 1500);
     return 0;
   }
   std::vector<int> first(solution.Fed.size(), -1);

@@ -141,7 +141,8 @@ void PrintTo(const TBadScript& c, std::ostream* os) { *os << c.Name; }
 const TBadScript kBadScripts[] = {
     {"UnknownCommand", "wait 10\n\nthrow NPS\n",
      "3: unknown command 'throw' (commands: wait, set, select, speed, click, snapshot, state, name, explain, "
-     "status, fault, repair, paths)"},
+     "status, fault, repair, paths, measure)"},
+    {"UnknownPoint", "wait 10\nmeasure М NPS.9\n", "2: unknown point 'NPS.9' (points are the netlist's nodes)"},
     {"PathsNeedsOnOrOff", "paths maybe\n", "1: expected on or off, got 'maybe'"},
     {"UnknownElement", "# comment\nset chb_XY on\n", "2: unknown element 'chb_XY'"},
     {"NameInOtherCase", "set chb_pu2 on\n", "1: unknown element 'chb_pu2' (did you mean 'CHb_PU2'?)"},

@@ -105,4 +105,19 @@ TEST(StateDump, OneLineForEveryElementButThePictureAndTheTrackBar) {
     EXPECT_EQ(std::count(names.begin(), names.end(), left), 0) << left;
 }
 
+// A reading is one line; a junction's name holds a comma and is quoted.
+TEST(ScenarioScript, MeasurePrintsOneLinePerReading) {
+  TScenarioRunner runner;
+  TScenarioScript script;
+  ASSERT_TRUE(script.Parse("wait 5\nmeasure М П\nmeasure П М\nmeasure М @210,890\nmeasure М КМС\n", runner.Catalog()))
+      << script.Error()->Message;
+  std::ostringstream out;
+  runner.Run(script, out);
+  const std::string log = out.str();
+  EXPECT_NE(log.find("measure,5,М,П,24.00\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("measure,5,П,М,-24.00\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("measure,5,М,\"@210,890\",24.00\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("measure,5,М,КМС,floating\n"), std::string::npos) << log;
+}
+
 }  // namespace

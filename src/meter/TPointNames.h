@@ -1,0 +1,19 @@
+// A point of the netlist by the designations the sheet shows: a relay's
+// terminal or contact spring as "НПС 1", "ППС 121", "СП 8-22СП 12"; a
+// point machine's posts as "СП-6 стр18 41"; the poles and line terminals as
+// drawn ("П", "Л1"). A junction of wires has no name on the sheet: empty.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace karvelin {
+
+class TPointNames {
+ public:
+  static std::string OnSheet(std::string_view node);
+  // The sheet's designation of an element of the netlist ("NPS" -> "НПС");
+  // the element's own name when the sheet gives it none.
+  static std::string Designation(std::string_view element);
+};
+
+}  // namespace karvelin
