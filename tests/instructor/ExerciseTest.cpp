@@ -47,6 +47,12 @@ TEST_P(ShippedExercise, SolvedByItsSolutionAndNotByNothing) {
   EXPECT_TRUE(solved.Solved);
   EXPECT_TRUE(solved.WronglyNamed.empty());
   EXPECT_GT(solved.Actions, 0);
+  // A solution that measures is a model answer: every reading narrows the
+  // search, none more than the fewest and one.
+  if (!solved.Readings.empty()) {
+    EXPECT_EQ(solved.Narrowing(), int(solved.Readings.size()));
+    EXPECT_EQ(solved.Mark, 5);
+  }
   const karvelin::TExerciseResult idle = Mark(text, "wait 60000\n");
   EXPECT_FALSE(idle.Solved);
   EXPECT_EQ(idle.TimeMs, 60000);
@@ -59,6 +65,19 @@ INSTANTIATE_TEST_SUITE_P(Files, ShippedExercise, ::testing::ValuesIn(Shipped()),
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+TEST(ShippedExercises, AtLeastSixFoundWithTheMeter) {
+  int measured = 0;
+  for (const std::string& name : Shipped()) {
+    const fs::path dir = KARVELIN_EXERCISES;
+    const karvelin::TExerciseResult r =
+        Mark(ReadText(dir / (name + ".exercise")), ReadText(dir / (name + ".solution")));
+    if (r.Readings.empty()) continue;
+    ++measured;
+    EXPECT_GT(r.FewestReadings, 0) << name << ": the fault is no open circuit the meter can find";
+  }
+  EXPECT_GE(measured, 6);
+}
 
 TEST(ShippedExercises, AtLeastNineEachWithTitleTaskAndRussianTexts) {
   karvelin::TScenarioRunner runner;
@@ -122,6 +141,97 @@ TEST_P(Marking, CountsTimeActionsAndWrongNames) {
 INSTANTIATE_TEST_SUITE_P(Cases, Marking, ::testing::ValuesIn(kMarkings),
                          [](const auto& p) { return std::string(p.param.Name); });
 
+// Fault finding with the meter: ПК's front contact that feeds its repeater
+// ПК стр20 opens at rest in plus, so the repeater drops and the red lamp
+// lights. Along the repeater's feed (П, ПК 11, ПК 12, the coil ПК стр20 4
+// and 1, М) a halving search needs three readings; one who walks every
+// terminal takes more and repeats what is known; one who guesses measures
+// elsewhere and names the wrong relay.
+constexpr const char* kRepeater =
+    "title: R\n"
+    "task:\n"
+    "  Find it.\n"
+    "meter: on\n"
+    "measuring budget: 8\n"
+    "fault: PK_K1 front-open\n"
+    "name: PK_K1\n"
+    "setup:\n"
+    "  set chb_SP on\n  set chb_sp2 on\n  set chb_z on\n  set chb_z2 on\n  wait 3000\n";
+
+struct TMeterMarking {
+  const char* Name;
+  const char* Script;
+  bool Solved;
+  int Readings, Narrowing, Fewest, Mark;
+  bool OverBudget;
+};
+void PrintTo(const TMeterMarking& c, std::ostream* os) { *os << c.Name; }
+
+const TMeterMarking kMeterMarkings[] = {
+    {"Halves", "measure М PK2.4\nmeasure М PK_K1.11\nmeasure М PK_K1.12\nname PK_K1\n", true, 3, 3, 3, 5, false},
+    {"WalksEveryTerminal",
+     "measure М П\nmeasure М PK_K1.11\nmeasure М PK_K1.12\nmeasure М PK2.4\nmeasure М PK2.1\n"
+     "measure М MK_K2.21\nmeasure М MK_K2.22\nname PK_K1\n",
+     true, 7, 2, 3, 4, false},
+    {"WalksPastTheBudget",
+     "measure М П\nmeasure М PK_K1.11\nmeasure М PK_K1.12\nmeasure М PK2.4\nmeasure М PK2.1\n"
+     "measure М MK_K2.21\nmeasure М MK_K2.22\nmeasure М MK2.4\nmeasure М MK2.1\nname PK_K1\n",
+     false, 9, 2, 3, 2, true},
+    {"Guesses", "measure М OK.1\nmeasure КМС L_R.2\nname PK2\nname PK_K1\n", false, 2, 0, 3, 2, false},
+    {"NamesWithoutMeasuring", "name PK_K1\n", true, 0, 0, 0, 5, false},
+};
+
+class MeterMarking : public ::testing::TestWithParam<TMeterMarking> {};
+
+TEST_P(MeterMarking, ReadingsAgainstAHalvingSearch) {
+  const TMeterMarking& c = GetParam();
+  const karvelin::TExerciseResult r = Mark(kRepeater, c.Script);
+  EXPECT_EQ(r.Solved, c.Solved);
+  EXPECT_EQ(int(r.Readings.size()), c.Readings);
+  EXPECT_EQ(r.Narrowing(), c.Narrowing);
+  EXPECT_EQ(r.FewestReadings, c.Fewest);
+  EXPECT_EQ(r.Mark, c.Mark);
+  EXPECT_EQ(r.OverBudget, c.OverBudget);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trainees, MeterMarking, ::testing::ValuesIn(kMeterMarkings),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+// The readings as the report lists them: in order, each with its points, its
+// value and whether it narrowed the search.
+TEST(MeterMarking, ReadingsKeepTheirOrderAndVerdicts) {
+  const karvelin::TExerciseResult r =
+      Mark(kRepeater, "wait 500\nmeasure М PK2.4\nmeasure М PK2.4\nwait 250\nmeasure М PK_K1.11\n");
+  ASSERT_EQ(r.Readings.size(), 3u);
+  EXPECT_EQ(r.Readings[0].TimeMs, 500);
+  EXPECT_EQ(r.Readings[0].Black, "М");
+  EXPECT_EQ(r.Readings[0].Red, "PK2.4");
+  EXPECT_EQ(r.Readings[0].Value, "0.00");
+  EXPECT_TRUE(r.Readings[0].Narrowed);
+  EXPECT_FALSE(r.Readings[1].Narrowed);
+  EXPECT_EQ(r.Readings[2].TimeMs, 750);
+  EXPECT_EQ(r.Readings[2].Value, "24.00");
+  EXPECT_TRUE(r.Readings[2].Narrowed);
+}
+
+// An exercise that forbids the meter or the current paths refuses a
+// trainee's script that uses them, at its line.
+TEST(MeterMarking, ForbiddenToolsAreRefused) {
+  karvelin::TScenarioRunner runner;
+  karvelin::TExercise e;
+  ASSERT_TRUE(e.Parse("title: t\ntask: t\nmeter: off\naid: paths off\nname: PK_K1\n", runner.Catalog()));
+  EXPECT_FALSE(e.MeterAllowed());
+  EXPECT_FALSE(e.AidAllowed("paths"));
+  EXPECT_TRUE(e.AidAllowed("marks"));
+  for (const char* script : {"wait 10\nmeasure М П\n", "wait 10\npaths on\n"}) {
+    karvelin::TScenarioScript trainee;
+    ASSERT_TRUE(trainee.Parse(script, runner.Catalog()));
+    const auto error = karvelin::TExercisePlay::CheckTrainee(trainee, &e);
+    ASSERT_TRUE(error) << script;
+    EXPECT_EQ(error->Line, 2);
+  }
+}
+
 struct TBadExercise {
   const char* Name;
   std::string_view Text;
@@ -135,7 +245,8 @@ const TBadExercise kBadExercises[] = {
     {"NoTask", "title: t\nreach: L_G lit\n", 0, "no task"},
     {"NothingToSolve", "title: t\ntask: t\n", 0, "nothing to solve: give a name: or a reach: line"},
     {"UnknownKey", "title: t\n\nhint: look at OK\n", 3,
-     "unknown key 'hint' (keys: title, task, aids, fault, name, reach, wrong names allowed, setup)"},
+     "unknown key 'hint' (keys: title, task, aids, aid, meter, measuring budget, fault, name, reach, wrong names "
+     "allowed, setup)"},
     {"NoColon", "title: t\nL_G lit\n", 2, "expected KEY: VALUE, got 'L_G lit'"},
     {"StrayIndent", "title: t\n  reach: L_G lit\n", 2, "an indented line belongs under task: or setup:"},
     {"AidsWord", "aids: maybe\n", 1, "aids: expected on or off, got 'maybe'"},
@@ -147,6 +258,9 @@ const TBadExercise kBadExercises[] = {
     {"StateOfWrongKind", "reach: NPS lit\n", 1, "'NPS' is a relay: its states are up, down, plus, minus, fed, unfed, not 'lit'"},
     {"StateOfAPicture", "reach: im_sk on\n", 1, "a state of 'im_sk' (a picture) cannot be asked for"},
     {"WrongNamesNotANumber", "wrong names allowed: -1\n", 1, "wrong names allowed: expected a whole number 0..999"},
+    {"UnknownAid", "aid: hints off\n", 1, "aid: expected paths, marks, details or tips, then on or off"},
+    {"MeterWord", "meter: yes\n", 1, "meter: expected on or off, got 'yes'"},
+    {"BudgetNotANumber", "measuring budget: many\n", 1, "measuring budget: expected a whole number 0..999"},
     {"SecondTitle", "title: a\ntitle: b\n", 2, "a second title"},
     // Keys that come once are refused twice, as a title is, rather than the last one winning.
     {"SecondAids", "aids: off\n# on second thoughts\naids: on\n", 3, "a second aids"},
@@ -253,7 +367,7 @@ TEST(ExerciseSim, PrintsOneRowAndRefusesTheInstructorsCommands) {
                               (dir / "01-minus-by-control-relays.exercise").string() + "' '" +
                               (dir / "01-minus-by-control-relays.solution").string() + "' > '" + out.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(ReadText(out), (dir / "01-minus-by-control-relays.solution").string() + ",true,8000,1,\n");
+  EXPECT_EQ(ReadText(out), (dir / "01-minus-by-control-relays.solution").string() + ",true,8000,1,,0,0,0,5\n");
   fs::remove(out);
   karvelin::TScenarioRunner runner;
   karvelin::TScenarioScript cheat;

@@ -16,7 +16,8 @@ class TScheduler;
 // Records what the operator does, with its virtual time, as scenario
 // commands: the operator's controls are watched as a change observer (the
 // boxes, groups and slider the window shows; the hidden boxes follow the
-// groups and are left out), clicks on the sheet and namings are told.
+// groups and are left out), clicks on the sheet, namings and the meter's
+// readings are told.
 // Script() is a script for karvelin-sim that does the same again.
 class TActionRecorder : public TChangeObserver {
  public:
@@ -31,6 +32,10 @@ class TActionRecorder : public TChangeObserver {
   void Restart();
   void Click(std::string_view element) { Add("click " + std::string(element)); }
   void Name(std::string_view element) { Add("name " + std::string(element)); }
+  // A reading taken with the meter, its leads on two points of the netlist.
+  void Measure(std::string_view black, std::string_view red) {
+    Add("measure " + std::string(black) + ' ' + std::string(red));
+  }
 
   void Changed(const TComponent& component, std::string_view property, const TPropValue& value) override;
 

@@ -68,6 +68,11 @@ bool TExercise::Fail(int line, std::string message) {
 const std::string& TExercise::Title(std::string_view language) const { return InLanguage(FTitles, language); }
 const std::string& TExercise::Task(std::string_view language) const { return InLanguage(FTasks, language); }
 
+bool TExercise::AidAllowed(std::string_view aid) const {
+  const auto it = FAids.find(aid);
+  return it != FAids.end() ? it->second : FAidsAllowed;
+}
+
 bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
   *this = TExercise();
   if (text.size() > MaxSize)
@@ -147,6 +152,20 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
       if (!once(aidsSeen)) return Fail(number, "a second aids");
       if (value != "on" && value != "off") return Fail(number, "aids: expected on or off, got " + TScenarioCommand::Quoted(value));
       FAidsAllowed = value == "on";
+    } else if (key == "aid") {
+      const auto words = Words(value);
+      const auto& names = AidNames;
+      if (words.size() != 2 || std::find(std::begin(names), std::end(names), words[0]) == std::end(names) ||
+          (words[1] != "on" && words[1] != "off"))
+        return Fail(number, "aid: expected paths, marks, details or tips, then on or off");
+      FAids[std::string(words[0])] = words[1] == "on";
+    } else if (key == "meter") {
+      if (value != "on" && value != "off") return Fail(number, "meter: expected on or off, got " + TScenarioCommand::Quoted(value));
+      FMeterAllowed = value == "on";
+    } else if (key == "measuring budget") {
+      if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string_view::npos)
+        return Fail(number, "measuring budget: expected a whole number 0..999");
+      FMeasuringBudget = std::stoi(std::string(value));
     } else if (key == "fault") {
       const auto words = Words(value);
       if (words.size() != 2) return Fail(number, "fault: expected NAME KIND");
@@ -184,7 +203,8 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
       block(true);
     } else {
       return Fail(number, "unknown key " + TScenarioCommand::Quoted(key) +
-                              " (keys: title, task, aids, fault, name, reach, wrong names allowed, setup)");
+                              " (keys: title, task, aids, aid, meter, measuring budget, fault, name, reach, wrong names "
+                              "allowed, setup)");
     }
   }
   if (!FTitles.count("")) return Fail(0, "no title");

@@ -18,6 +18,9 @@ class TElementCatalog;
 //   title: The point does not go to minus
 //   title.ru: ...                   (a title or task in another language)
 //   aids: off                       (on by default)
+//   aid: paths off                  (one aid: paths, marks, details, tips; as aids: by default)
+//   meter: off                      (on by default: the trainee may measure)
+//   measuring budget: 12            (readings the trainee may take; no limit by default)
 //   fault: PPS_PK2 front-open       (hidden from the trainee; any number)
 //   name: PPS_PK2                   (an element the trainee must name as faulty)
 //   reach: L_Y lit                  (a state the trainee must bring about)
@@ -49,6 +52,12 @@ class TExercise {
   const std::string& Title(std::string_view language = {}) const;
   const std::string& Task(std::string_view language = {}) const;
   bool AidsAllowed() const { return FAidsAllowed; }
+  // One aid by its key name (paths, marks, details, tips).
+  bool AidAllowed(std::string_view aid) const;
+  static constexpr const char* AidNames[] = {"paths", "marks", "details", "tips"};
+  bool MeterAllowed() const { return FMeterAllowed; }
+  // Readings allowed; -1 for no limit.
+  int MeasuringBudget() const { return FMeasuringBudget; }
   const std::vector<TFault>& Faults() const { return FFaults; }
   // The faults as `fault NAME KIND` steps, then the setup's steps.
   const TScenarioScript& FaultScript() const { return FFaultScript; }
@@ -62,6 +71,9 @@ class TExercise {
 
   std::map<std::string, std::string, std::less<>> FTitles, FTasks;
   bool FAidsAllowed = true;
+  std::map<std::string, bool, std::less<>> FAids;  // aid: lines
+  bool FMeterAllowed = true;
+  int FMeasuringBudget = -1;
   std::vector<TFault> FFaults;
   TScenarioScript FFaultScript, FSetup;
   std::vector<std::string> FToName;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "TChangeObserver.h"
@@ -8,15 +9,20 @@
 namespace karvelin {
 
 class TExercise;
+class TFaultSearch;
+class TMeter;
 class TScheduler;
 
 // Marks a trainee at work on an exercise, on the virtual clock. Told of
 // every operator action and naming, and (as a change observer of the
 // window) of every change of the circuit, it checks each time whether the
-// exercise is solved; once solved the result stands.
+// exercise is solved; once solved the result stands. With a meter, every
+// reading the trainee takes is marked against a halving search for the
+// faults in force; more readings than the exercise's budget fail it.
 class TExerciseMarker : public TChangeObserver {
  public:
-  TExerciseMarker(const TExercise& exercise, const TScheduler& clock) : FExercise(exercise), FClock(clock) {}
+  TExerciseMarker(const TExercise& exercise, const TScheduler& clock, TMeter* meter = nullptr);
+  ~TExerciseMarker() override;
 
   // The trainee takes over now.
   void Start();
@@ -26,6 +32,8 @@ class TExerciseMarker : public TChangeObserver {
   bool Finished() const { return FFinished; }
   void Action();
   void Name(std::string_view element);
+  // A reading taken with the leads on two points of the meter.
+  void Measure(int black, int red);
   // Checks the exercise's conditions as the circuit stands now; true once solved.
   bool Check();
   bool Solved() const { return FResult.Solved; }
@@ -48,6 +56,8 @@ class TExerciseMarker : public TChangeObserver {
  private:
   const TExercise& FExercise;
   const TScheduler& FClock;
+  TMeter* FMeter;
+  std::unique_ptr<TFaultSearch> FSearch;
   TExerciseResult FResult;
   std::int64_t FStart = 0;
   bool FStarted = false;

@@ -20,12 +20,17 @@ struct TNullBuffer : std::streambuf {
 
 }  // namespace
 
-std::optional<TScenarioError> TExercisePlay::CheckTrainee(const TScenarioScript& trainee) {
+std::optional<TScenarioError> TExercisePlay::CheckTrainee(const TScenarioScript& trainee, const TExercise* exercise) {
   for (const TScenarioStep& s : trainee.Steps()) {
     if (TExerciseMarker::IsInstructorCommand(s.Command->Name))
       return TScenarioError{s.Line, "'" + std::string(s.Command->Name) + "' is the instructor's command, not the trainee's"};
     if (TExerciseMarker::WritesFile(s.Command->Name))
       return TScenarioError{s.Line, "'" + std::string(s.Command->Name) + "' writes a file, which a trainee's script may not do"};
+    if (!exercise) continue;
+    if (s.Command->Name == "measure" && !exercise->MeterAllowed())
+      return TScenarioError{s.Line, "the exercise does not allow the meter"};
+    if (s.Command->Name == "paths" && s.Number != 0 && !exercise->AidAllowed("paths"))
+      return TScenarioError{s.Line, "the exercise does not allow the current paths"};
   }
   return std::nullopt;
 }
@@ -40,8 +45,9 @@ TExerciseResult TExercisePlay::Play(TScenarioRunner& runner, const TExercise& ex
   runner.Run(exercise.FaultScript(), discard, hooks);
   runner.Run(exercise.Setup(), discard, hooks);
 
-  TExerciseMarker marker(exercise, runner.Scheduler());
+  TExerciseMarker marker(exercise, runner.Scheduler(), exercise.MeterAllowed() ? &runner.Meter() : nullptr);
   marker.Start();
+  hooks.OnMeasure = [&](int black, int red) { marker.Measure(black, red); };
   hooks.Observers.push_back(&marker);
   hooks.OnName = [&](std::string_view element) { marker.Name(element); };
   hooks.BeforeStep = [&](const TScenarioStep& step) {

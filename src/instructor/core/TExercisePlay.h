@@ -19,8 +19,11 @@ class TExercisePlay {
   static TExerciseResult Play(TScenarioRunner& runner, const TExercise& exercise, const TScenarioScript& trainee,
                               const std::vector<TChangeObserver*>& observers = {},
                               const TScenarioBounds& bounds = {});
-  // The first line of a trainee's script that uses an instructor's command.
-  static std::optional<TScenarioError> CheckTrainee(const TScenarioScript& trainee);
+  // The first line of a trainee's script that uses an instructor's command
+  // or writes a file, or (given the exercise) the meter or the current paths
+  // it does not allow.
+  static std::optional<TScenarioError> CheckTrainee(const TScenarioScript& trainee,
+                                                    const TExercise* exercise = nullptr);
 };
 
 }  // namespace karvelin

@@ -51,7 +51,25 @@ std::string TExerciseReport::Html(const TLabels& l, const std::string& trainee, 
   html += row(Escape(l.Actions), std::to_string(r.Actions));
   html += row(Escape(l.Named), list(r.Named));
   html += row(Escape(l.NamedWrongly), list(r.WronglyNamed));
-  html += "</table>\n</body></html>\n";
+  if (!r.Readings.empty()) {
+    html += row(Escape(l.Readings), std::to_string(r.Readings.size()) + (r.OverBudget ? " — " + Escape(l.OverBudget) : ""));
+    html += row(Escape(l.Fewest), r.FewestReadings > 0 ? std::to_string(r.FewestReadings) : "—");
+  }
+  html += row(Escape(l.Mark), std::to_string(r.Mark));
+  html += "</table>\n";
+  if (!r.Readings.empty()) {
+    html += "<h2>" + Escape(l.Readings) + "</h2>\n<table>\n<tr><th>#</th><th>" + Escape(l.At) + "</th><th>" +
+            Escape(l.Black) + "</th><th>" + Escape(l.Red) + "</th><th>" + Escape(l.Value) + "</th><th>" +
+            Escape(l.Told) + "</th></tr>\n";
+    for (std::size_t i = 0; i < r.Readings.size(); ++i) {
+      const auto& m = r.Readings[i];
+      html += "<tr><td>" + std::to_string(i + 1) + "</td><td>" + Duration(m.TimeMs) + "</td><td>" + Escape(m.Black) +
+              "</td><td>" + Escape(m.Red) + "</td><td>" + Escape(m.Value) + "</td><td>" +
+              Escape(m.Narrowed ? l.Narrowed : l.Repeated) + "</td></tr>\n";
+    }
+    html += "</table>\n";
+  }
+  html += "</body></html>\n";
   return html;
 }
 

@@ -7,13 +7,19 @@
 namespace karvelin {
 
 // A trainee's result as a page an instructor can file or print: the
-// exercise, the trainee, the verdict, time, actions and namings. Every
-// text from outside is escaped.
+// exercise, the trainee, the verdict, time, actions and namings, the meter's
+// readings in order (which narrowed the search, which repeated what was
+// known), the fewest a halving search needed and the mark. Every text from
+// outside is escaped.
 class TExerciseReport {
  public:
   struct TLabels {
     std::string Heading, Trainee, Exercise, Task, Result, Solved, NotSolved, Time, Actions, Named, NamedWrongly,
         Nothing, Date;
+    // The readings' table: its heading, the columns (time, black lead, red
+    // lead, value, what the reading did), the two verdicts of a reading.
+    std::string Readings, At, Black, Red, Value, Told, Narrowed, Repeated;
+    std::string Fewest, Mark, OverBudget;
   };
   static std::string Html(const TLabels& labels, const std::string& trainee, const std::string& title,
                           const std::string& task, const TExerciseResult& result, const std::string& date);

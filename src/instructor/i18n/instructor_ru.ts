@@ -51,6 +51,22 @@
         <source>Time %1, actions %2, named wrongly: %3</source>
         <translation>Время %1, действий %2, названо ошибочно: %3</translation>
     </message>
+    <message>
+        <source>Readings: %1.</source>
+        <translation>Замеров: %1.</translation>
+    </message>
+    <message>
+        <source>Readings %1, of which %2 narrowed the search (a halving search needs %3).</source>
+        <translation>Замеров %1, из них сузили поиск %2 (поиску делением пополам нужно %3).</translation>
+    </message>
+    <message>
+        <source>More readings than the exercise allows.</source>
+        <translation>Замеров больше, чем позволяет упражнение.</translation>
+    </message>
+    <message>
+        <source>Mark %1.</source>
+        <translation>Оценка %1.</translation>
+    </message>
 </context>
 <context>
     <name>karvelin::TInstructorBench</name>
@@ -209,6 +225,50 @@
     <message>
         <source>Web pages (*.html)</source>
         <translation>Веб-страницы (*.html)</translation>
+    </message>
+    <message>
+        <source>Meter readings</source>
+        <translation>Показания вольтметра</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Black lead</source>
+        <translation>Чёрный щуп</translation>
+    </message>
+    <message>
+        <source>Red lead</source>
+        <translation>Красный щуп</translation>
+    </message>
+    <message>
+        <source>Volts</source>
+        <translation>Вольты</translation>
+    </message>
+    <message>
+        <source>The search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>narrowed</source>
+        <translation>сузил поиск</translation>
+    </message>
+    <message>
+        <source>repeated what was known</source>
+        <translation>повторил известное</translation>
+    </message>
+    <message>
+        <source>Fewest readings a halving search needs</source>
+        <translation>Наименьшее число замеров при поиске делением пополам</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>more than the exercise allows</source>
+        <translation>больше, чем позволяет упражнение</translation>
     </message>
 </context>
 <context>

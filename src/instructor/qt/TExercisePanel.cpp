@@ -93,22 +93,31 @@ QString TExercisePanel::TaskHtml(const QString& task) {
 }
 
 void TExercisePanel::ShowProgress(const TExerciseResult& r) {
-  FStatus->setText(tr("Time %1, actions %2, named: %3")
-                       .arg(QString::fromStdString(TExerciseReport::Duration(r.TimeMs)))
-                       .arg(r.Actions)
-                       .arg(Names([&] {
-                         auto all = r.Named;
-                         all.insert(all.end(), r.WronglyNamed.begin(), r.WronglyNamed.end());
-                         return all;
-                       }())));
+  QString text = tr("Time %1, actions %2, named: %3")
+                     .arg(QString::fromStdString(TExerciseReport::Duration(r.TimeMs)))
+                     .arg(r.Actions)
+                     .arg(Names([&] {
+                       auto all = r.Named;
+                       all.insert(all.end(), r.WronglyNamed.begin(), r.WronglyNamed.end());
+                       return all;
+                     }()));
+  if (!r.Readings.empty()) text += ' ' + tr("Readings: %1.").arg(r.Readings.size());
+  FStatus->setText(text);
 }
 
 QString TExercisePanel::ResultText(const TExerciseResult& r) {
-  return (r.Solved ? tr("Solved.") : tr("Not solved.")) + ' ' +
-         tr("Time %1, actions %2, named wrongly: %3")
-             .arg(QString::fromStdString(TExerciseReport::Duration(r.TimeMs)))
-             .arg(r.Actions)
-             .arg(Names(r.WronglyNamed));
+  QString text = (r.Solved ? tr("Solved.") : tr("Not solved.")) + ' ' +
+                 tr("Time %1, actions %2, named wrongly: %3")
+                     .arg(QString::fromStdString(TExerciseReport::Duration(r.TimeMs)))
+                     .arg(r.Actions)
+                     .arg(Names(r.WronglyNamed));
+  if (!r.Readings.empty())
+    text += ' ' + tr("Readings %1, of which %2 narrowed the search (a halving search needs %3).")
+                      .arg(r.Readings.size())
+                      .arg(r.Narrowing())
+                      .arg(r.FewestReadings);
+  if (r.OverBudget) text += ' ' + tr("More readings than the exercise allows.");
+  return text + ' ' + tr("Mark %1.").arg(r.Mark);
 }
 
 void TExercisePanel::ShowResult(const TExerciseResult& r) {

@@ -22,6 +22,8 @@
 #include "TElementDetailsPanel.h"
 #include "TExercise.h"
 #include "TExerciseMarker.h"
+#include "TMeter.h"
+#include "TMeterPanel.h"
 #include "TExercisePanel.h"
 #include "TExerciseReport.h"
 #include "TInstructorPanel.h"
@@ -216,6 +218,7 @@ void TInstructorBench::EndSession() {
     FExercise.reset();
     FExercisePanel->SetExercise(nullptr, {});
     WithholdAids(false);
+    if (QAction* tool = FWorkspace.Action("actionMeter")) tool->setEnabled(true);
   }
   UpdateNameAction();
 }
@@ -242,11 +245,25 @@ bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
   }
   FWorkspace.Program().Driver().Rebase();
   s.Actions.Restart();
-  s.Marker = std::make_unique<TExerciseMarker>(*FExercise, s.Scheduler);
+  // The meter, if the exercise allows it: its readings are marked and recorded.
+  auto* meter = FWorkspace.findChild<TMeterPanel*>();
+  if (QAction* tool = FWorkspace.Action("actionMeter")) {
+    if (!FExercise->MeterAllowed()) tool->setChecked(false);
+    tool->setEnabled(FExercise->MeterAllowed());
+  }
+  s.Marker = std::make_unique<TExerciseMarker>(*FExercise, s.Scheduler,
+                                               meter && FExercise->MeterAllowed() ? &meter->Meter() : nullptr);
   s.MarkerTold = s.Form.Changes().Subscribe(*s.Marker);
   s.Actions.OnAction = [marker = s.Marker.get()](const TActionRecorder::TAction& a) {
-    if (a.Command.rfind("name ", 0) != 0) marker->Action();
+    if (a.Command.rfind("name ", 0) != 0 && a.Command.rfind("measure ", 0) != 0) marker->Action();
   };
+  if (meter)
+    connect(meter, &TMeterPanel::measured, this, [this, meter](int black, int red) {
+      if (!FSession || !FSession->Marker || FResultShown) return;
+      FSession->Actions.Measure(meter->Meter().PointName(black), meter->Meter().PointName(red));
+      FSession->Marker->Measure(black, red);
+      UpdateExercise();
+    });
   s.Marker->Start();
   FResultShown = false;
   UpdateNameAction();
@@ -358,6 +375,17 @@ bool TInstructorBench::SaveReport(const QString& path, const QString& trainee, Q
   l.NamedWrongly = t(tr("Named wrongly"));
   l.Nothing = t(tr("none"));
   l.Date = t(tr("Date"));
+  l.Readings = t(tr("Meter readings"));
+  l.At = t(tr("Time"));
+  l.Black = t(tr("Black lead"));
+  l.Red = t(tr("Red lead"));
+  l.Value = t(tr("Volts"));
+  l.Told = t(tr("The search"));
+  l.Narrowed = t(tr("narrowed"));
+  l.Repeated = t(tr("repeated what was known"));
+  l.Fewest = t(tr("Fewest readings a halving search needs"));
+  l.Mark = t(tr("Mark"));
+  l.OverBudget = t(tr("more than the exercise allows"));
   const std::string language = TLanguage::Current().toStdString();
   const std::string html =
       TExerciseReport::Html(l, trainee.toStdString(), FExercise->Title(language), FExercise->Task(language),

@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s:%d: %s\n", Shown(line.Exercise).c_str(), e.Line, e.Message.c_str());
       return ExitBadInput;
     }
-    if (const auto e = karvelin::TExercisePlay::CheckTrainee(script)) {
+    if (const auto e = karvelin::TExercisePlay::CheckTrainee(script, &exercise)) {
       std::fprintf(stderr, "%s:%d: %s\n", shownName.c_str(), e->Line, e->Message.c_str());
       return ExitBadInput;
     }
