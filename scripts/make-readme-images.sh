@@ -7,6 +7,7 @@
 #   docs/images/circuit-overlay.png  the sheet with element rectangles and lead ends
 #   docs/images/symbols.png          every relay and contact symbol
 #   docs/images/timing-chart.png     the timing chart of a throw (karvelin-timing-shot)
+#   docs/images/meter.png            a measurement with the meter (karvelin-meter-shot)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,4 +21,6 @@ xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb "$BUILD_DIR/bin/
 "$BUILD_DIR/bin/karvelin-symbol-sheet" docs/images/symbols.png
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target karvelin-timing-shot
 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/karvelin-timing-shot" docs/images/timing-chart.png
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target karvelin-meter-shot
+xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb "$BUILD_DIR/bin/karvelin-meter-shot" docs/images/meter.png
 ls -l docs/images

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -25,9 +26,11 @@
 #include "THelpWindow.h"
 #include "TElementDetailsPanel.h"
 #include "TLampPanel.h"
+#include "TMeterPanel.h"
 #include "TLanguage.h"
 #include "TMainWindow.h"
 #include "TOperatorPanel.h"
+#include "TPaintedIcon.h"
 #include "TProgram.h"
 #include "TSimulationTime.h"
 #include "TViewer3DPanel.h"
@@ -185,6 +188,20 @@ void TWorkspace::BuildMenus() {
   connect(paths, &QAction::toggled, this, applyAids);
   connect(marks, &QAction::toggled, this, applyAids);
   connect(this, &TWorkspace::sessionStarted, this, applyAids);
+  // The voltmeter: while on, clicks on the sheet put its leads down.
+  QAction* meter = MakeAction("actionMeter", tr("&Meter"), QKeySequence(Qt::Key_F9), [] {});
+  meter->setCheckable(true);
+  // A meter's face: its case, the scale's arc and the needle.
+  meter->setIcon(QIcon(new TPaintedIcon([](QPainter& p, const QColor& c) {
+    p.setPen(QPen(c, 1.3));
+    p.drawRoundedRect(QRectF(1.5, 2.5, 13, 11), 2, 2);
+    p.drawArc(QRectF(3.5, 5, 9, 9), 30 * 16, 120 * 16);
+    p.setPen(QPen(c, 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 11.5), QPointF(10.5, 6));
+  })));
+  meter->setToolTip(tr("Meter: click a terminal or wire for the black lead, another for the red (F9)"));
+  FViewMenu->addAction(meter);
+  FToolBar->addAction(meter);
   BuildLanguageMenu();
   FDockSection = FViewMenu->addSection(tr("Panels"));
 
@@ -273,6 +290,14 @@ void TWorkspace::BuildDocks() {
                  Qt::BottomDockWidgetArea, true, TMade::AtOnce);
   AddSessionDock(tr("Element details"), "ElementDetailsDock", [this] { return new TElementDetailsPanel(*this); },
                  Qt::RightDockWidgetArea, true, TMade::AtOnce);
+  // The meter answers clicks on the sheet while its tool is on, open or not.
+  QDockWidget* meter = AddSessionDock(tr("Meter readings"), "MeterDock", [this] { return new TMeterPanel(*this); },
+                                      Qt::RightDockWidgetArea, false, TMade::AtOnce);
+  connect(Action("actionMeter"), &QAction::toggled, meter, [meter](bool on) {
+    if (!on) return;
+    meter->show();
+    meter->raise();
+  });
 }
 
 void TWorkspace::BeginSession() {

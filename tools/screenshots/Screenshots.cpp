@@ -17,22 +17,13 @@
 #include <QStatusBar>
 
 #include "TElementDetailsPanel.h"
+#include "RunUntil.h"
 #include "TMainWindow.h"
 #include "TProgram.h"
 #include "TWorkspace.h"
 #include "Unit1.h"
 
 namespace {
-void RunUntil(const std::function<bool()>& done, int timeoutMs) {
-  QEventLoop loop;
-  QTimer look;
-  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  look.start(20);
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 bool Save(QWidget& w, const QString& file) {
   const bool ok = w.grab().save(file);
   std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(file));

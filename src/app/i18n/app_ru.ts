@@ -456,6 +456,65 @@
     </message>
 </context>
 <context>
+    <name>karvelin::TMeterPanel</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Black lead</source>
+        <translation>Чёрный щуп</translation>
+    </message>
+    <message>
+        <source>Red lead</source>
+        <translation>Красный щуп</translation>
+    </message>
+    <message>
+        <source>Volts</source>
+        <translation>Вольты</translation>
+    </message>
+    <message>
+        <source>Take the leads off</source>
+        <translation>Снять щупы</translation>
+    </message>
+    <message>
+        <source>Takes both leads off the sheet (Escape)</source>
+        <translation>Снимает оба щупа со схемы (Escape)</translation>
+    </message>
+    <message>
+        <source>junction</source>
+        <translation>узел</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 В</translation>
+    </message>
+    <message>
+        <source>no reading: the leads share no circuit</source>
+        <translation>нет показаний: у щупов нет общей цепи</translation>
+    </message>
+    <message>
+        <source>no reading: the supply is shorted</source>
+        <translation>нет показаний: источник питания замкнут накоротко</translation>
+    </message>
+    <message>
+        <source>Click a terminal or a wire for the black lead.</source>
+        <translation>Щёлкните по клемме или проводу, чтобы поставить чёрный щуп.</translation>
+    </message>
+    <message>
+        <source>Turn the meter on (F9), then click a terminal or a wire for the black lead.</source>
+        <translation>Включите вольтметр (F9) и щёлкните по клемме или проводу, чтобы поставить чёрный щуп.</translation>
+    </message>
+    <message>
+        <source>Black lead on %1. Click the point for the red lead.</source>
+        <translation>Чёрный щуп на %1. Щёлкните по точке для красного щупа.</translation>
+    </message>
+    <message>
+        <source>Red lead on %1 against the black on %2</source>
+        <translation>Красный щуп на %1 относительно чёрного на %2</translation>
+    </message>
+</context>
+<context>
     <name>karvelin::TOperatorPanel</name>
     <message>
         <source>Track sections</source>
@@ -701,6 +760,18 @@
     <message>
         <source>The XPM and 3DS readers and the text and scene layers are the program&apos;s own.</source>
         <translation>Чтение XPM и 3DS, вывод текста и 3D-сцены — собственные части программы.</translation>
+    </message>
+    <message>
+        <source>&amp;Meter</source>
+        <translation>&amp;Вольтметр</translation>
+    </message>
+    <message>
+        <source>Meter: click a terminal or wire for the black lead, another for the red (F9)</source>
+        <translation>Вольтметр: щелчок по клемме или проводу ставит чёрный щуп, следующий — красный (F9)</translation>
+    </message>
+    <message>
+        <source>Meter readings</source>
+        <translation>Показания вольтметра</translation>
     </message>
 </context>
 </TS>
