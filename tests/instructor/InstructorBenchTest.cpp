@@ -28,6 +28,7 @@
 #include "TInstructorBench.h"
 #include "TInstructorPanel.h"
 #include "TMainWindow.h"
+#include "TMeterPanel.h"
 #include "TProgram.h"
 #include "TScheduler.h"
 #include "TScriptPlayer.h"
@@ -148,6 +149,44 @@ class InstructorBenchTest : public QObject {
     QVERIFY(html.contains("OK"));
     QVERIFY(bench.SaveActions(dir.filePath("actions.txt"), error));
     QVERIFY(QFile::exists(dir.filePath("actions.txt")));
+  }
+
+  // An exercise may withhold one aid and forbid the meter; one that allows
+  // the meter marks and records every reading taken in the window.
+  void oneAidWithheldAndTheMeterMarked() {
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace());
+    program.Show();
+    karvelin::TWorkspace& w = program.Workspace();
+    QAction* paths = w.Action("actionCurrentPaths");
+    QAction* marks = w.Action("actionRelayMarks");
+    QAction* meter = w.Action("actionMeter");
+    QTemporaryDir dir;
+    const QString forbidding = dir.filePath("no-meter.exercise");
+    QVERIFY(WriteFile(forbidding, "title: t\ntask: t\naid: paths off\nmeter: off\nname: PK_K1\n"));
+    QString error;
+    QVERIFY2(bench.OpenExercise(forbidding, error), qPrintable(error));
+    QVERIFY(!paths->isEnabled());
+    QVERIFY(marks->isEnabled());
+    QVERIFY(!TipOver(program, "NPS").isEmpty());
+    QVERIFY(!meter->isEnabled());
+
+    const QString measuring = dir.filePath("meter.exercise");
+    QVERIFY(WriteFile(measuring, "title: t\ntask: t\nfault: PK_K1 front-open\nname: PK_K1\nsetup:\n"
+                                 "  set chb_SP on\n  set chb_sp2 on\n  set chb_z on\n  set chb_z2 on\n  wait 3000\n"));
+    QVERIFY2(bench.OpenExercise(measuring, error), qPrintable(error));
+    QVERIFY(paths->isEnabled() && meter->isEnabled());
+    meter->setChecked(true);
+    auto* panel = w.findChild<karvelin::TMeterPanel*>();
+    QVERIFY(panel);
+    // М of стр18, then ПК стр20's coil end.
+    QVERIFY(panel->PutLeadAt(200.5, 850.5) && panel->PutLeadAt(274.5, 544.5));
+    const karvelin::TExerciseResult r = bench.Marker()->Result();
+    QCOMPARE(int(r.Readings.size()), 1);
+    QCOMPARE(r.Readings[0].Red, std::string("PK2.4"));
+    QCOMPARE(r.Readings[0].Value, std::string("0.00"));
+    QVERIFY(r.Readings[0].Narrowed);
+    QCOMPARE(bench.Actions()->Actions().back().Command, std::string("measure М PK2.4"));
   }
 
   // Paths, marks, the element details and the sheet's tooltips: withheld

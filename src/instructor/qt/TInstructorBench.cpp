@@ -14,6 +14,9 @@
 #include <ostream>
 #include <streambuf>
 
+#include <algorithm>
+#include <tuple>
+
 #include "TActionRecorder.h"
 #include "TBoard.h"
 #include "TBoardView.h"
@@ -115,7 +118,7 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace) : FWorkspace(workspace
   // click on the sheet opens them otherwise).
   if (FDetailsDock)
     connect(FDetailsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-      if (visible && AidsWithheld()) FDetailsDock->hide();
+      if (visible && AidWithheld("details")) FDetailsDock->hide();
     });
 
   // The instructor's panel: in the Instructor menu only, closed at start.
@@ -237,7 +240,8 @@ bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
   exercise = std::make_unique<TExercise>();
   exercise->Parse(text, Session().Catalog);
   FExercise = std::move(exercise);
-  WithholdAids(!FExercise->AidsAllowed());
+  WithholdAids(std::any_of(std::begin(TExercise::AidNames), std::end(TExercise::AidNames),
+                           [this](const char* aid) { return !FExercise->AidAllowed(aid); }));
   TSession& s = Session();
   for (const TScenarioScript* script : {&FExercise->FaultScript(), &FExercise->Setup()}) {
     s.Player().Start(*script);
@@ -295,32 +299,49 @@ void TInstructorBench::UpdateNameAction() {
   FNameAction->setEnabled(open && selected && Nameable(selected->Name()));
 }
 
+bool TInstructorBench::AidWithheld(std::string_view aid) const {
+  if (!FAidsBefore) return false;
+  if (aid == "paths") return FAidsBefore->HeldPaths;
+  if (aid == "marks") return FAidsBefore->HeldMarks;
+  if (aid == "details") return FAidsBefore->HeldDetails;
+  return aid == "tips" && FAidsBefore->HeldTips;
+}
+
+// The aids the open exercise does not allow are turned off and disabled;
+// given back as they were when it closes.
 void TInstructorBench::WithholdAids(bool withhold) {
   if (withhold == AidsWithheld()) return;
   QAction* paths = FWorkspace.Action("actionCurrentPaths");
   QAction* marks = FWorkspace.Action("actionRelayMarks");
   QAction* details = FDetailsDock ? FDetailsDock->toggleViewAction() : nullptr;
   if (withhold) {
+    auto held = [this](const char* aid) { return !FExercise || !FExercise->AidAllowed(aid); };
     FAidsBefore = TAids{paths && paths->isChecked(), marks && marks->isChecked(),
-                        FDetailsDock && FDetailsDock->isVisible()};
-    for (QAction* a : {paths, marks})
-      if (a) {
+                        FDetailsDock && FDetailsDock->isVisible(), held("paths"), held("marks"), held("details"),
+                        held("tips")};
+    for (auto [a, off] : {std::pair{paths, FAidsBefore->HeldPaths}, std::pair{marks, FAidsBefore->HeldMarks}})
+      if (a && off) {
         a->setChecked(false);
         a->setEnabled(false);
       }
-    if (FDetailsDock) FDetailsDock->hide();
-    if (details) details->setEnabled(false);
-    QToolTip::hideText();
+    if (FAidsBefore->HeldDetails) {
+      if (FDetailsDock) FDetailsDock->hide();
+      if (details) details->setEnabled(false);
+    }
+    if (FAidsBefore->HeldTips) QToolTip::hideText();
   } else {
     const TAids before = *FAidsBefore;
     FAidsBefore.reset();
-    for (auto [a, on] : {std::pair{paths, before.Paths}, std::pair{marks, before.Marks}})
-      if (a) {
+    for (auto [a, on, off] : {std::tuple{paths, before.Paths, before.HeldPaths},
+                              std::tuple{marks, before.Marks, before.HeldMarks}})
+      if (a && off) {
         a->setEnabled(true);
         a->setChecked(on);
       }
-    if (details) details->setEnabled(true);
-    if (FDetailsDock && before.Details) FDetailsDock->show();
+    if (before.HeldDetails) {
+      if (details) details->setEnabled(true);
+      if (FDetailsDock && before.Details) FDetailsDock->show();
+    }
   }
 }
 
@@ -477,7 +498,7 @@ void TInstructorBench::UpdatePlaybackActions() {
 
 bool TInstructorBench::eventFilter(QObject* watched, QEvent* event) {
   // Withheld aids: the sheet tells nothing about its elements.
-  if (event->type() == QEvent::ToolTip && AidsWithheld()) {
+  if (event->type() == QEvent::ToolTip && AidWithheld("tips")) {
     QToolTip::hideText();
     return true;
   }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
 
 class QAction;
@@ -57,6 +58,8 @@ class TInstructorBench : public QObject {
   // Whether the trainee can name an element: one the circuit can fail.
   bool Nameable(const std::string& element) const;
   bool AidsWithheld() const { return FAidsBefore.has_value(); }
+  // One aid withheld by the open exercise: paths, marks, details or tips.
+  bool AidWithheld(std::string_view aid) const;
   void FinishExercise();
   bool SaveReport(const QString& path, const QString& trainee, QString& error) const;
   bool SaveActions(const QString& path, QString& error) const;
@@ -103,7 +106,8 @@ class TInstructorBench : public QObject {
   QDockWidget* FDetailsDock = nullptr;
   // The aids as the trainee had them before an exercise withheld them.
   struct TAids {
-    bool Paths, Marks, Details;
+    bool Paths, Marks, Details;  // as the trainee had them
+    bool HeldPaths, HeldMarks, HeldDetails, HeldTips;  // which the exercise withholds
   };
   std::optional<TAids> FAidsBefore;
   bool FPlaybackPaused = false;
