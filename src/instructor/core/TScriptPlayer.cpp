@@ -27,7 +27,8 @@ std::optional<std::int64_t> TScriptPlayer::NextDue() const {
 }
 
 void TScriptPlayer::RunDueCommands() {
-  TScenarioContext context{FScheduler, FForm, FCatalog, FOut, FBoard, FOnName, nullptr, nullptr, nullptr};
+  TScenarioContext context{FScheduler, FForm,   FCatalog, FOut, FBoard,
+                           FOnName,    nullptr, FMeter,   FOnMeasure ? &FOnMeasure : nullptr};
   while (FPlaying && FScript.Steps()[FNext].Command->Name != "wait") {
     const TScenarioStep& s = FScript.Steps()[FNext++];
     s.Command->Run(s, context);
@@ -36,7 +37,8 @@ void TScriptPlayer::RunDueCommands() {
 }
 
 void TScriptPlayer::RunNow(const TScenarioScript& script) {
-  TScenarioContext context{FScheduler, FForm, FCatalog, FOut, FBoard, FOnName, nullptr, nullptr, nullptr};
+  TScenarioContext context{FScheduler, FForm,   FCatalog, FOut, FBoard,
+                           FOnName,    nullptr, FMeter,   FOnMeasure ? &FOnMeasure : nullptr};
   for (const TScenarioStep& s : script.Steps())
     if (s.Command->Name != "wait") s.Command->Run(s, context);
 }

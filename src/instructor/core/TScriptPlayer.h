@@ -12,6 +12,7 @@ namespace karvelin {
 class TBoard;
 class TElementCatalog;
 class TForm1;
+class TMeter;
 class TScheduler;
 
 // Plays a scenario script in a running window: the clock's owner hands its
@@ -44,6 +45,12 @@ class TScriptPlayer {
   }
   // Told of the script's `name` commands.
   void SetOnName(std::function<void(std::string_view)> onName) { FOnName = std::move(onName); }
+  // The meter the script's `measure` commands read (none: they stop the
+  // script with an error), and who is told of each reading.
+  void SetMeter(TMeter* meter, std::function<void(int black, int red)> onMeasure = {}) {
+    FMeter = meter;
+    FOnMeasure = std::move(onMeasure);
+  }
   // Steps run so far, of all.
   std::size_t Position() const { return FNext; }
   std::size_t Length() const { return FScript.Steps().size(); }
@@ -57,6 +64,8 @@ class TScriptPlayer {
   TBoard& FBoard;
   std::ostream& FOut;
   std::function<void(std::string_view)> FOnName;
+  TMeter* FMeter = nullptr;
+  std::function<void(int, int)> FOnMeasure;
   TScenarioScript FScript;
   std::size_t FNext = 0;
   std::int64_t FCursor = 0;  // the time the last command ran at

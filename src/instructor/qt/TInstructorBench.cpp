@@ -70,11 +70,15 @@ struct TInstructorBench::TSession {
     if (!PlayerPart) {
       Board = std::make_unique<TBoard>(Form, Form.im_ch->BoundsRect());
       PlayerPart = std::make_unique<TScriptPlayer>(Scheduler, Form, Catalog, *Board, Discard);
+      PlayerPart->SetMeter(Meter, OnMeasure);
     }
     return *PlayerPart;
   }
 
   TForm1& Form;
+  // The meter of the session's window, and who marks and records its readings.
+  TMeter* Meter = nullptr;
+  std::function<void(int, int)> OnMeasure;
   TScheduler& Scheduler;
   TElementCatalog Catalog;
   TTimingRecorder Recorder;
@@ -193,6 +197,23 @@ TInstructorBench::TSession& TInstructorBench::Session() {
 
 void TInstructorBench::BeginSession() {
   TSession& s = Session();
+  // Every reading, taken in the window or played from a script, is an
+  // action of the trainee's, and marked while an exercise is open.
+  s.OnMeasure = [this](int black, int red) {
+    if (!FSession || !FSession->Meter) return;
+    FSession->Actions.Measure(FSession->Meter->PointName(black), FSession->Meter->PointName(red));
+    if (FSession->Marker && !FResultShown) {
+      FSession->Marker->Measure(black, red);
+      UpdateExercise();
+    }
+  };
+  if (auto* meter = FWorkspace.findChild<TMeterPanel*>()) {
+    s.Meter = &meter->Meter();
+    connect(meter, &TMeterPanel::measured, this, [this](int black, int red) {
+      if (FSession) FSession->OnMeasure(black, red);
+    });
+  }
+  if (s.PlayerPart) s.PlayerPart->SetMeter(s.Meter, s.OnMeasure);
   if (auto* details = FWorkspace.findChild<TElementDetailsPanel*>()) {
     details->AddCommand(FNameAction);
     connect(details, &TElementDetailsPanel::selectionChanged, this, &TInstructorBench::UpdateNameAction);
@@ -249,25 +270,17 @@ bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
   }
   FWorkspace.Program().Driver().Rebase();
   s.Actions.Restart();
-  // The meter, if the exercise allows it: its readings are marked and recorded.
-  auto* meter = FWorkspace.findChild<TMeterPanel*>();
+  // The meter, if the exercise allows it: its readings are marked.
   if (QAction* tool = FWorkspace.Action("actionMeter")) {
     if (!FExercise->MeterAllowed()) tool->setChecked(false);
     tool->setEnabled(FExercise->MeterAllowed());
   }
   s.Marker = std::make_unique<TExerciseMarker>(*FExercise, s.Scheduler,
-                                               meter && FExercise->MeterAllowed() ? &meter->Meter() : nullptr);
+                                               FExercise->MeterAllowed() ? s.Meter : nullptr);
   s.MarkerTold = s.Form.Changes().Subscribe(*s.Marker);
   s.Actions.OnAction = [marker = s.Marker.get()](const TActionRecorder::TAction& a) {
     if (a.Command.rfind("name ", 0) != 0 && a.Command.rfind("measure ", 0) != 0) marker->Action();
   };
-  if (meter)
-    connect(meter, &TMeterPanel::measured, this, [this, meter](int black, int red) {
-      if (!FSession || !FSession->Marker || FResultShown) return;
-      FSession->Actions.Measure(meter->Meter().PointName(black), meter->Meter().PointName(red));
-      FSession->Marker->Measure(black, red);
-      UpdateExercise();
-    });
   s.Marker->Start();
   FResultShown = false;
   UpdateNameAction();
