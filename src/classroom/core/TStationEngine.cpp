@@ -141,7 +141,7 @@ bool TStationEngine::Act(std::string_view line, std::string& why) {
     if (FMarker && FPhase == TPhase::Running) FMarker->Name(element);
   };
   TScenarioContext context{FRunner->Scheduler(), FRunner->Form(), FRunner->Catalog(), FSink, FRunner->Board(), onName,
-                           nullptr};
+                           nullptr, nullptr, nullptr};
   for (const TScenarioStep& s : script.Steps()) {
     // Controls are logged by the recorder as they change; clicks and namings here.
     if (s.Command->Name == "click" || s.Command->Name == "name")
