@@ -76,12 +76,12 @@ TMeterPanel::TMeterPanel(TWorkspace& workspace, QWidget* parent)
     });
   if (ToolOn()) FBoard.setCursor(Qt::CrossCursor);
   connect(FNotifier, &TChangeNotifier::changed, this, &TMeterPanel::Refresh);
-  FWorkspace.Changes().Add(FNotifier);
+  FTold = workspace.Program().Form1().Changes().Subscribe(*FNotifier);
   Refresh();
 }
 
 TMeterPanel::~TMeterPanel() {
-  FWorkspace.Changes().Remove(FNotifier);
+  FTold = {};
   FBoard.removeEventFilter(this);
   FBoard.unsetCursor();
   delete FLeads;

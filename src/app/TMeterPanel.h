@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "TSubscription.h"
+
 class QLabel;
 class QPushButton;
 class QShortcut;
@@ -67,6 +69,7 @@ class TMeterPanel : public QWidget {
   QTableWidget* FHistory;
   QPushButton* FOff;
   QShortcut* FEscape;
+  TSubscription FTold;  // the notifier told of the model's changes
   int FBlack = -1, FRed = -1;
   QPointF FBlackPlace, FRedPlace;  // where each touches the sheet
   bool FNextIsBlack = true;
