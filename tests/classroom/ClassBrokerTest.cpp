@@ -1,6 +1,7 @@
 // A class on a real mosquitto, configured by the class's own script and
 // started here on 127.0.0.1: who may connect, who may read and write what,
 // messages that are not messages, and results that arrive exactly once.
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,6 +77,22 @@ class ClassBrokerTest : public QObject {
     if (!c) qFatal("%s", qPrintable(error));
     return *c;
   }
+  QString Outbox() const { return Dir + "/outbox-01"; }
+  void StartStation() {
+    Station = std::make_unique<TStationNode>(Credentials("station-01"), "Иванов");
+    Station->OnLog = [this](const QString& t) { StationLog << t; };
+    Station->OnMessage = [this](const QString& t) { Messages << t; };
+    Station->KeepResultsIn(Outbox());
+    QString error;
+    QVERIFY2(Station->Start(error), qPrintable(error));
+  }
+  void StartBroker() {
+    Broker.setStandardErrorFile(Dir + "/broker.log", QIODevice::Append);
+    Broker.start("mosquitto", {"-c", Dir + "/mosquitto.conf"});
+    QVERIFY2(Broker.waitForStarted(), "mosquitto is not installed (scripts/install-deps.sh)");
+    QVERIFY(QTest::qWaitFor([this] { return Listening(Port); }, 10000));
+  }
+  QStringList OutboxFiles() const { return QDir(Outbox()).entryList(QDir::Files); }
   void StartConsole() {
     Console = std::make_unique<TClassConsole>(Credentials("console"), &Record);
     Console->OnLog = [this](const QString& t) { ConsoleLog << t; };
@@ -102,18 +119,11 @@ class ClassBrokerTest : public QObject {
                                                 QString::number(Port)});
     QVERIFY(script.waitForFinished(30000));
     QCOMPARE(script.exitCode(), 0);
-    Broker.setStandardErrorFile(Dir + "/broker.log");
-    Broker.start("mosquitto", {"-c", Dir + "/mosquitto.conf"});
-    QVERIFY2(Broker.waitForStarted(), "mosquitto is not installed (scripts/install-deps.sh)");
-    QVERIFY(QTest::qWaitFor([this] { return Listening(Port); }, 10000));
+    StartBroker();
     QVERIFY2(Record.Open(QString::fromStdString((ScratchFolder() / "record.sqlite").string())),
              qPrintable(Record.Error()));
     StartConsole();
-    Station = std::make_unique<TStationNode>(Credentials("station-01"), "Иванов");
-    Station->OnLog = [this](const QString& t) { StationLog << t; };
-    Station->OnMessage = [this](const QString& t) { Messages << t; };
-    QString error;
-    QVERIFY2(Station->Start(error), qPrintable(error));
+    StartStation();
     QVERIFY(QTest::qWaitFor([this] { return Station->Link().Connected(); }, 10000));
     QVERIFY(QTest::qWaitFor([this] { return Console->Stations().count("station-01") == 1; }, 5000));
   }
@@ -260,6 +270,45 @@ class ClassBrokerTest : public QObject {
     QVERIFY(Console->Stations().at("station-01").Online);
     QTest::qWait(500);
     QCOMPARE(Record.Count(), before + 1);
+  }
+
+  // The broker goes down mid-exercise; the station finishes alone and is
+  // shut down and started again before the broker is back: the result it
+  // owed is kept on disk, sent when the broker returns, recorded once and
+  // then forgotten. A file in its outbox that is not a result is left aside.
+  void restartedStationSendsItsResultOnceTheBrokerIsBack() {
+    const int before = Record.Count();
+    Push("01-minus-by-control-relays.exercise");
+    Broker.terminate();
+    QVERIFY(Broker.waitForFinished(10000));
+    QVERIFY(QTest::qWaitFor([this] { return !Station->Link().Connected() && !Console->Link().Connected(); }, 20000));
+    std::string why;
+    QVERIFY2(Station->Act("select rg_sk 2", why), why.c_str());
+    QVERIFY(QTest::qWaitFor([this] { return Engine().Phase() == TStationEngine::TPhase::Solved; }, 20000));
+    QCOMPARE(Station->Owed(), std::size_t(1));
+    QCOMPARE(OutboxFiles().size(), 1);
+    {
+      QFile junk(Outbox() + "/0000.result");
+      QVERIFY(junk.open(QIODevice::WriteOnly));
+      junk.write("result\nid=x\n\x01");
+    }
+    Station.reset();
+    StationLog.clear();
+    StartStation();
+    QCOMPARE(Station->Owed(), std::size_t(1));
+    QVERIFY(!StationLog.filter("0000.result aside").isEmpty());
+    StartBroker();
+    QVERIFY2(QTest::qWaitFor([this, before] { return Record.Count() == before + 1 && Station->Owed() == 0; }, 40000),
+             qPrintable(StationLog.join('\n')));
+    QCOMPARE(OutboxFiles(), QStringList{"0000.result"});
+    QFile::remove(Outbox() + "/0000.result");
+    Station.reset();
+    StartStation();
+    QCOMPARE(Station->Owed(), std::size_t(0));
+    QVERIFY(QTest::qWaitFor([this] { return Station->Link().Connected() && Console->Link().Connected(); }, 20000));
+    QTest::qWait(500);
+    QCOMPARE(Record.Count(), before + 1);
+    QVERIFY(Record.Attempts("Иванов").back().Solved);
   }
 
   // A result that comes twice (sent again after a lost acknowledgement) is

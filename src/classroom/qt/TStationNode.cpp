@@ -31,6 +31,9 @@ TStationNode::TStationNode(const TClassCredentials& credentials, std::string tra
   FLink->OnMessage = [this](const std::string& topic, const std::string& payload) { Received(topic, payload); };
   FLink->OnConnected = [this](bool up) {
     if (!up) {
+      // What was in flight is sent again when back: the console records an
+      // attempt once, and an acknowledgement of that session may never come.
+      for (TOwed& o : FOwed) o.MessageId.reset();
       Log(QStringLiteral("lost the broker; results are kept until it is back"));
       return;
     }
@@ -39,7 +42,11 @@ TStationNode::TStationNode(const TClassCredentials& credentials, std::string tra
     SendOwed();
   };
   FLink->OnDelivered = [this](int mid) {
-    std::erase_if(FOwed, [mid](const TOwed& o) { return o.MessageId == mid; });
+    std::erase_if(FOwed, [this, mid](const TOwed& o) {
+      if (o.MessageId != mid) return false;
+      FOutbox.Remove(o.Id);
+      return true;
+    });
   };
   FLink->OnRefused = [this](const QString& why) { Log(QStringLiteral("the broker refused the station: ") + why); };
   FLink->Subscribe(FTopics.Commands(FEngine.Station()));
@@ -59,6 +66,15 @@ void TStationNode::Drive() {
 }
 
 bool TStationNode::Start(QString& error) {
+  if (FOutboxFolder.isEmpty()) FOutboxFolder = TResultOutbox::DefaultFolder(FTopics.Class(), FEngine.Station(), FCredentials.CaFile);
+  if (!FOutbox.Open(FOutboxFolder, error)) return false;
+  std::vector<QString> skipped;
+  for (TResultOutbox::TResult& r : FOutbox.Load(skipped)) {
+    if (std::any_of(FOwed.begin(), FOwed.end(), [&r](const TOwed& o) { return o.Id == r.Id; })) continue;
+    FOwed.push_back({std::move(r.Id), std::move(r.Payload), std::nullopt});
+  }
+  for (const QString& path : skipped) Log(QStringLiteral("left %1 aside: not a result").arg(path));
+  if (!FOwed.empty()) Log(QStringLiteral("%1 results of an earlier run are owed to the console").arg(FOwed.size()));
   Drive();
   return FLink->Start(error);
 }
@@ -77,6 +93,8 @@ void TStationNode::Publish(const TStationEngine::TOutgoing& out) {
     FLink->Publish(topic, payload, out.Retain);  // the next state says it again if this is lost
     return;
   }
+  QString error;
+  if (!FOutbox.Keep({out.Message.Get("id"), payload}, error)) Log(error + QStringLiteral("; kept in memory only"));
   FOwed.push_back({out.Message.Get("id"), std::move(payload), std::nullopt});
   SendOwed();
 }

@@ -11,6 +11,7 @@
 #include "TBrokerLink.h"
 #include "TClassTopics.h"
 #include "TRealTimeDriver.h"
+#include "TResultOutbox.h"
 #include "TStationEngine.h"
 
 namespace karvelin {
@@ -18,13 +19,18 @@ namespace karvelin {
 // A trainee's station on the class's broker: the station engine on a clock
 // that follows real time, its link, and the results it still owes the
 // console. A station that loses the broker keeps working; its results wait
-// in order and go out when it is back, until the broker has them.
+// in order, on disk, and go out when it is back, until the broker has them,
+// even if the station was started again meanwhile.
 class TStationNode : public QObject {
  public:
   TStationNode(const TClassCredentials& credentials, std::string trainee,
                std::shared_ptr<const TForm1Resources> resources = nullptr, QObject* parent = nullptr);
   ~TStationNode() override;
 
+  // Keeps the results owed in `folder` instead of the user's data folder;
+  // before Start.
+  void KeepResultsIn(const QString& folder) { FOutboxFolder = folder; }
+  // Takes up the results a previous run still owed, and connects.
   bool Start(QString& error);
   TStationEngine& Engine() { return FEngine; }
   TBrokerLink& Link() { return *FLink; }
@@ -64,6 +70,8 @@ class TStationNode : public QObject {
   std::unique_ptr<TRealTimeDriver> FDriver;  // of the engine's present window
   std::unique_ptr<TBrokerLink> FLink;
   std::deque<TOwed> FOwed;
+  QString FOutboxFolder;
+  TResultOutbox FOutbox;
   // Commands already carried out, by the console's id, for QoS 1 repeats.
   std::deque<std::string> FDone;
 };
