@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 
 #include "TGLSceneViewer.h"
 #include "TPointMachineScene.h"
@@ -79,15 +78,13 @@ void TViewer3DPanel::showEvent(QShowEvent* event) {
     FView->SetCamera(&FCamera);
     FView->SetAmbientColor(cAmbient);
     FView->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) {
-      FDragX = x;
-      FDragY = y;
+      FOrbit.Press(x, y);
       setFocus();
     };
     FView->OnMouseMove = [this](TShiftState shift, int x, int y) {
       if (!shift.Left) return;
-      Orbit(FDragY - y, FDragX - x);
-      FDragX = x;
-      FDragY = y;
+      FOrbit.Drag(x, y);
+      Changed();
     };
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, FView, 1);
     delete layout()->takeAt(2);  // the stretch that held the place
@@ -135,7 +132,7 @@ void TViewer3DPanel::keyPressEvent(QKeyEvent* event) {
 
 void TViewer3DPanel::wheelEvent(QWheelEvent* event) {
   // As the sheet's view: 1.1 to the power of a notch's 120 / 200.
-  Zoom(std::pow(1.1, event->angleDelta().y() / 200.0));
+  Zoom(TCameraOrbit::WheelRatio(event->angleDelta().y()));
   event->accept();
 }
 

@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "TCameraOrbit.h"
 #include "TGLCamera.h"
 
 namespace karvelin {
@@ -52,8 +53,7 @@ class TViewer3DPanel : public QWidget {
   TGLSceneViewer* FView = nullptr;
   QTimer FFollow;
   bool FWasRunning = false;
-  int FDragX = 0;
-  int FDragY = 0;
+  TCameraOrbit FOrbit{FCamera};
 };
 
 }  // namespace karvelin

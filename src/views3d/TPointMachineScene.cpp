@@ -1,6 +1,5 @@
 #include "TPointMachineScene.h"
 
-#include <cmath>
 #include <filesystem>
 #include <utility>
 
@@ -74,6 +73,7 @@ TPointMachineScene::TPointMachineScene() {
   FCamera->SetTargetObject(FFrame);
   FCamera->SetFocalLength(50);
   FCamera->SetDepthOfView(5000);
+  FOrbit.SetCamera(*FCamera);
 }
 
 TGLFreeForm& TPointMachineScene::AddMesh(const char* name, const TVector3& position) {
@@ -126,20 +126,17 @@ void TPointMachineScene::TimerDVTick(bool bsost, int F) {
 }
 
 void TPointMachineScene::MouseDown(TMouseButton, TShiftState shift, int x, int y) {
-  if (!shift.Shift) FDragOriginX = x;
-  FDragOriginY = y;
+  FOrbit.Press(shift.Shift ? FOrbit.OriginX() : x, y);
 }
 
 void TPointMachineScene::MouseMove(TShiftState shift, int x, int y, bool cameraIsGLCamera1) {
   if (!cameraIsGLCamera1 || !shift.Left || shift.Shift) return;
-  FCamera->MoveAroundTarget(FDragOriginY - y, FDragOriginX - x);
-  FDragOriginX = x;
-  FDragOriginY = y;
+  FOrbit.Drag(x, y);
   Changed();
 }
 
 void TPointMachineScene::Wheel(int delta) {
-  FCamera->AdjustDistanceToTarget(std::pow(1.1, delta / 200.0));
+  FOrbit.Wheel(delta);
   Changed();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EGLLoadError.h"
+#include "TCameraOrbit.h"
 #include "TGLCamera.h"
 #include "TGLDummyCube.h"
 #include "TGLFreeForm.h"
@@ -78,8 +79,8 @@ class TPointMachineScene {
 
   float KontAngleR() const { return FKontAngleR; }
   float KontAngleL() const { return FKontAngleL; }
-  int DragOriginX() const { return FDragOriginX; }
-  int DragOriginY() const { return FDragOriginY; }
+  int DragOriginX() const { return FOrbit.OriginX(); }
+  int DragOriginY() const { return FOrbit.OriginY(); }
 
   // Raised after every change of a pose, the camera or the meshes, so that a
   // viewer can schedule a repaint.
@@ -110,8 +111,7 @@ class TPointMachineScene {
   // steps, so a step between table rows leaves the groups where they are.
   float FKontAngleR = -15;
   float FKontAngleL = -15;
-  int FDragOriginX = 0;
-  int FDragOriginY = 0;
+  TCameraOrbit FOrbit;
 };
 
 }  // namespace karvelin

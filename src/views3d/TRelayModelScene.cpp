@@ -1,6 +1,5 @@
 #include "TRelayModelScene.h"
 
-#include <cmath>
 #include <filesystem>
 #include <utility>
 
@@ -26,6 +25,7 @@ TRelayModelScene::TRelayModelScene() {
   FCamera->SetTargetObject(FFrame);
   FCamera->SetFocalLength(100);
   FCamera->SetDepthOfView(1500);
+  FOrbit.SetCamera(*FCamera);
   // The light rides with the camera, so the side looked at is always lit.
   FLight = &FCamera->AddNewChild<TGLLightSource>("GLLightSource1");
   FLight->SetSpotCutOff(180);
@@ -51,21 +51,16 @@ std::optional<EGLLoadError> TRelayModelScene::LoadMeshes(const std::string& fold
   return error;
 }
 
-void TRelayModelScene::MouseDown(TMouseButton, TShiftState, int x, int y) {
-  FDragOriginX = x;
-  FDragOriginY = y;
-}
+void TRelayModelScene::MouseDown(TMouseButton, TShiftState, int x, int y) { FOrbit.Press(x, y); }
 
 void TRelayModelScene::MouseMove(TShiftState shift, int x, int y) {
   if (!shift.Left) return;
-  FCamera->MoveAroundTarget(FDragOriginY - y, FDragOriginX - x);
-  FDragOriginX = x;
-  FDragOriginY = y;
+  FOrbit.Drag(x, y);
   Changed();
 }
 
 void TRelayModelScene::Wheel(int delta) {
-  FCamera->AdjustDistanceToTarget(std::pow(1.1, delta / 200.0));
+  FOrbit.Wheel(delta);
   Changed();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EGLLoadError.h"
+#include "TCameraOrbit.h"
 #include "TGLCamera.h"
 #include "TGLDummyCube.h"
 #include "TGLFreeForm.h"
@@ -46,8 +47,8 @@ class TRelayModelScene {
   TGLFreeForm& yakor2() { return *Fyakor2; }
   TGLFreeForm& kont2() { return *Fkont2; }
 
-  int DragOriginX() const { return FDragOriginX; }
-  int DragOriginY() const { return FDragOriginY; }
+  int DragOriginX() const { return FOrbit.OriginX(); }
+  int DragOriginY() const { return FOrbit.OriginY(); }
 
   std::function<void()> OnChange;
 
@@ -66,8 +67,7 @@ class TRelayModelScene {
   TGLFreeForm* Fpalka = nullptr;
   TGLFreeForm* Fyakor2 = nullptr;
   TGLFreeForm* Fkont2 = nullptr;
-  int FDragOriginX = 0;
-  int FDragOriginY = 0;
+  TCameraOrbit FOrbit;
 };
 
 }  // namespace karvelin

@@ -43,6 +43,17 @@ bool WriteFile(const QString& path, const char* text) {
   return file.open(QIODevice::WriteOnly) && file.write(text) == qint64(qstrlen(text));
 }
 
+// Writes an exercise to a file of the folder and opens it on the bench.
+bool OpenExerciseText(karvelin::TInstructorBench& bench, const QTemporaryDir& dir, const QString& text,
+                      QString& error) {
+  const QString file = dir.filePath("e.exercise");
+  if (!WriteFile(file, qPrintable(text))) {
+    error = "cannot write " + file;
+    return false;
+  }
+  return bench.OpenExercise(file, error);
+}
+
 // The sheet's tooltip over an element, as the pointer resting there asks for it.
 QString TipOver(karvelin::TProgram& program, const char* element) {
   QToolTip::hideText();
@@ -321,9 +332,9 @@ class InstructorBenchTest : public QObject {
     program.Show();
     QTemporaryDir dir;
     const char* title = "<font color=red>Red</font><img src=\"/etc/hostname\"><a href=\"x\">link</a>";
-    QVERIFY(WriteFile(dir.filePath("t.exercise"), qPrintable(QString("title: %1\ntask: t\nreach: L_Y lit\n").arg(title))));
     QString error;
-    QVERIFY2(bench.OpenExercise(dir.filePath("t.exercise"), error), qPrintable(error));
+    QVERIFY2(OpenExerciseText(bench, dir, QString("title: %1\ntask: t\nreach: L_Y lit\n").arg(title), error),
+             qPrintable(error));
     auto* label = bench.ExercisePanel().findChild<QLabel*>("ExerciseTitle");
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->text(), QString(title));
@@ -337,9 +348,8 @@ class InstructorBenchTest : public QObject {
     karvelin::TInstructorBench bench(program.Workspace());
     program.Show();
     QTemporaryDir dir;
-    QVERIFY(WriteFile(dir.filePath("e.exercise"), "title: t\ntask: t\nreach: L_Y lit\n"));
     QString error;
-    QVERIFY2(bench.OpenExercise(dir.filePath("e.exercise"), error), qPrintable(error));
+    QVERIFY2(OpenExerciseText(bench, dir, "title: t\ntask: t\nreach: L_Y lit\n", error), qPrintable(error));
     program.Form1().chb_SP->SetChecked(true);
     QTest::qWait(100);
     bench.FinishExercise();
@@ -381,9 +391,8 @@ class InstructorBenchTest : public QObject {
     karvelin::TInstructorBench bench(program.Workspace());
     program.Show();
     QTemporaryDir dir;
-    QVERIFY(WriteFile(dir.filePath("e.exercise"), "title: t\ntask: t\nname: PK\n"));
     QString error;
-    QVERIFY2(bench.OpenExercise(dir.filePath("e.exercise"), error), qPrintable(error));
+    QVERIFY2(OpenExerciseText(bench, dir, "title: t\ntask: t\nname: PK\n", error), qPrintable(error));
     program.Form1().chb_SP->SetChecked(true);
     QTest::qWait(200);
     bench.FinishExercise();

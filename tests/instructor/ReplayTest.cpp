@@ -13,6 +13,7 @@
 
 #include "TActionRecorder.h"
 #include "TEventLog.h"
+#include "PlayScript.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
 #include "TScriptPlayer.h"
@@ -102,11 +103,7 @@ TEST(Record, ActionsInTheWindowSavedAsAScriptGiveTheSameLogHeadless) {
             "wait 2774\nselect rg_sk 2\nwait 1092\nspeed 12\nclick NPS\nwait 4997\nselect RG_U 1\n"
             "wait 6432\nset chb_bdr off\nwait 4568\n");
   karvelin::TScenarioRunner headless;
-  karvelin::TScenarioScript script;
-  ASSERT_TRUE(script.Parse(text, headless.Catalog()));
-  std::ostringstream log;
-  headless.Run(script, log);
-  EXPECT_EQ(log.str(), w.Log.str());
+  EXPECT_EQ(karvelin::PlayScript(headless, text), w.Log.str());
 }
 
 }  // namespace

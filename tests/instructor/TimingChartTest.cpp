@@ -14,8 +14,8 @@
 #include "ScratchFolder.h"
 #include "TestFiles.h"
 
+#include "PlayScript.h"
 #include "TScenarioRunner.h"
-#include "TScenarioScript.h"
 #include "TTimingRecorder.h"
 #include "TVcdWriter.h"
 #include "VcdReader.h"
@@ -35,14 +35,9 @@ struct TRecordedThrow {
   std::string Vcd;
 
   TRecordedThrow() {
-    karvelin::TScenarioScript script;
-    const std::string text = ReadText(fs::path(KARVELIN_SCENARIOS) / "throw_by_switch.txt");
-    EXPECT_TRUE(script.Parse(text, Runner.Catalog()));
-    std::ostringstream log;
     karvelin::TScenarioHooks hooks;
     hooks.Observers = {&Recorder};
-    Runner.Run(script, log, hooks);
-    Log = log.str();
+    Log = karvelin::PlayScript(Runner, ReadText(fs::path(KARVELIN_SCENARIOS) / "throw_by_switch.txt"), hooks);
     std::ostringstream vcd;
     karvelin::TVcdWriter::Write(vcd, Recorder);
     Vcd = vcd.str();
@@ -200,14 +195,11 @@ TEST(TimingChart, SimRefusesADumpOntoWhatIsNotARegularFile) {
 TEST(TimingChart, RowsChangingTwiceInOneMillisecondKeepTheLastLevel) {
   karvelin::TScenarioRunner runner;
   karvelin::TTimingRecorder recorder(runner.Form(), runner.Scheduler());
-  karvelin::TScenarioScript script;
-  // SP is fed and dropped again in the same millisecond: nothing to show;
-  // then fed for good.
-  ASSERT_TRUE(script.Parse("wait 10\nset chb_SP on\nset chb_SP off\nwait 10\nset chb_SP on\nwait 200\n", runner.Catalog()));
-  std::ostringstream log;
   karvelin::TScenarioHooks hooks;
   hooks.Observers = {&recorder};
-  runner.Run(script, log, hooks);
+  // SP is fed and dropped again in the same millisecond: nothing to show;
+  // then fed for good.
+  karvelin::PlayScript(runner, "wait 10\nset chb_SP on\nset chb_SP off\nwait 10\nset chb_SP on\nwait 200\n", hooks);
   const auto coil = std::size_t(recorder.Find("SP coil"));
   ASSERT_EQ(recorder.ChangeCount(coil), 1u);
   EXPECT_EQ(recorder.Change(coil, 0).Time, 20);

@@ -7,6 +7,7 @@
 #include "TBoard.h"
 #include "TBoardAids.h"
 #include "TCircuitWires.h"
+#include "PlayScript.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
 
@@ -21,12 +22,7 @@ const std::string kMidThrow = kRest + "select rg_sk 2\nwait 3150\n";
 
 struct Aids : ::testing::Test {
   TScenarioRunner runner;
-  void Play(const std::string& text) {
-    TScenarioScript script;
-    ASSERT_TRUE(script.Parse(text, runner.Catalog()));
-    std::ostringstream log;
-    runner.Run(script, log);
-  }
+  void Play(const std::string& text) { PlayScript(runner, text); }
   const TBitmap& Board() {
     runner.Board().Update();
     return runner.Board().Raster();

@@ -2,11 +2,10 @@
 // every element painted over it, in picture coordinates.
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "TBoard.h"
+#include "PlayScript.h"
 #include "TScenarioRunner.h"
-#include "TScenarioScript.h"
 
 using namespace karvelin;
 
@@ -15,10 +14,7 @@ namespace {
 struct BoardAfter : ::testing::Test {
   TScenarioRunner runner;
   TBitmap Play(const std::string& text) {
-    TScenarioScript script;
-    EXPECT_TRUE(script.Parse(text, runner.Catalog()));
-    std::ostringstream log;
-    runner.Run(script, log);
+    PlayScript(runner, text);
     runner.Board().Update();
     return runner.Board().Raster();
   }

@@ -6,6 +6,7 @@
 #include "TElementCatalog.h"
 #include "TEventLog.h"
 #include "TScenarioCommand.h"
+#include "PlayScript.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
 #include "TStateDump.h"
@@ -57,11 +58,7 @@ TEST(EventLog, SpeedLabelUnderACommaSeparatorIsQuotedInLogAndState) {
   TForm1Options options;
   options.DecimalSeparator = ',';
   TScenarioRunner runner(options);
-  TScenarioScript script;
-  ASSERT_TRUE(script.Parse("speed 1\nstate\n", runner.Catalog()));
-  std::ostringstream out;
-  runner.Run(script, out);
-  const std::string log = out.str();
+  const std::string log = PlayScript(runner, "speed 1\nstate\n");
   EXPECT_EQ(log.substr(0, log.find('\n', log.find('\n') + 1) + 1),
             "time_ms,element,property,value\n0,Label1,caption,\"скорость 0,2x\"\n");
   EXPECT_NE(log.find("\nstate,0,Label1,\"caption=скорость 0,2x\"\n"), std::string::npos);
@@ -71,13 +68,9 @@ TEST(EventLog, SpeedLabelUnderACommaSeparatorIsQuotedInLogAndState) {
 // it twice, gives no row; only the fault set and its one repair do.
 TEST(EventLog, RepairOfAHealthyElementLogsNothing) {
   TScenarioRunner runner;
-  TScenarioScript script;
-  ASSERT_TRUE(script.Parse("repair NPS\nfault PPS stuck\nrepair PPS\nrepair PPS\nrepair all\nrepair L1\n",
-                           runner.Catalog()));
-  std::ostringstream out;
-  runner.Run(script, out);
+  const std::string log = PlayScript(runner, "repair NPS\nfault PPS stuck\nrepair PPS\nrepair PPS\nrepair all\nrepair L1\n");
   std::string faults;
-  std::istringstream rows(out.str());
+  std::istringstream rows(log);
   for (std::string row; std::getline(rows, row);)
     if (row.find(",fault,") != std::string::npos) faults += row + '\n';
   EXPECT_EQ(faults, "0,PPS,fault,stuck\n0,PPS,fault,none\n");
@@ -108,12 +101,7 @@ TEST(StateDump, OneLineForEveryElementButThePictureAndTheTrackBar) {
 // A reading is one line; a junction's name holds a comma and is quoted.
 TEST(ScenarioScript, MeasurePrintsOneLinePerReading) {
   TScenarioRunner runner;
-  TScenarioScript script;
-  ASSERT_TRUE(script.Parse("wait 5\nmeasure М П\nmeasure П М\nmeasure М @210,890\nmeasure М КМС\n", runner.Catalog()))
-      << script.Error()->Message;
-  std::ostringstream out;
-  runner.Run(script, out);
-  const std::string log = out.str();
+  const std::string log = PlayScript(runner, "wait 5\nmeasure М П\nmeasure П М\nmeasure М @210,890\nmeasure М КМС\n");
   EXPECT_NE(log.find("measure,5,М,П,24.00\n"), std::string::npos) << log;
   EXPECT_NE(log.find("measure,5,П,М,-24.00\n"), std::string::npos) << log;
   EXPECT_NE(log.find("measure,5,М,\"@210,890\",24.00\n"), std::string::npos) << log;

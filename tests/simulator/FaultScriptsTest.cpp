@@ -2,12 +2,11 @@
 // script from rest with both sections free and both locking relays up, and
 // what the window must show after it.
 #include <functional>
-#include <sstream>
 
 #include "CircuitFixture.h"
 #include "TCircuitExplainer.h"
+#include "PlayScript.h"
 #include "TScenarioRunner.h"
-#include "TScenarioScript.h"
 
 using namespace karvelin;
 using namespace karvelin::test;
@@ -51,12 +50,7 @@ const TScriptCase kCases[] = {
 };
 
 // Plays a script after kFree.
-void Play(TScenarioRunner& runner, const std::string& text) {
-  TScenarioScript script;
-  ASSERT_TRUE(script.Parse(kFree + text, runner.Catalog())) << text;
-  std::ostringstream log;
-  runner.Run(script, log);
-}
+void Play(TScenarioRunner& runner, const std::string& text) { PlayScript(runner, kFree + text); }
 
 class FaultScripts : public ::testing::TestWithParam<TScriptCase> {};
 

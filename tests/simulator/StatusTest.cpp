@@ -10,6 +10,7 @@
 
 #include "CircuitFixture.h"
 #include "TCircuitExplainer.h"
+#include "PlayScript.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
 
@@ -91,16 +92,13 @@ class TTruth : public TChangeObserver {
 
 // Runs a script with the sentence checked at every change and after every step.
 TTruth& Play(TScenarioRunner& runner, TTruth& truth, const std::string& text) {
-  TScenarioScript script;
-  EXPECT_TRUE(script.Parse(text, runner.Catalog())) << text;
   TScenarioHooks hooks;
   hooks.Observers.push_back(&truth);
   hooks.AfterStep = [&truth](const TScenarioStep&) {
     truth.Check();
     return true;
   };
-  std::ostringstream log;
-  runner.Run(script, log, hooks);
+  PlayScript(runner, text, hooks);
   return truth;
 }
 
