@@ -18,6 +18,10 @@ namespace {
 using K = TCircuitKind;
 using C = TCircuitCommand;
 
+// A motor's point stands short of the end its polarity sends it to: still at
+// the end it started from counts, as a swing stopped before its first step.
+bool ShortOfItsEnd(const TRel& m) { return m.PolarAngle() != (m.Polar() == 1 ? int(PolarTravel) : -int(PolarTravel)); }
+
 [[noreturn]] void Bad(const std::string& what) { throw std::logic_error("circuit description: " + what); }
 
 template <class T>
@@ -255,8 +259,7 @@ bool TCircuit::Fed(int feed) const {
 bool TCircuit::Halted(int feed) const {
   if (FeedKind(feed) != K::Motor) return false;
   const TRel* m = FRows[std::size_t(FeedRow(feed))].Relay;
-  return m->PolarTimer() && !m->PolarTimer()->Enabled() && m->PolarAngle() != PolarTravel &&
-         m->PolarAngle() != -PolarTravel;
+  return m->PolarTimer() && !m->PolarTimer()->Enabled() && ShortOfItsEnd(*m);
 }
 
 bool TCircuit::Governed(int feed) const { return Rows()[std::size_t(FeedRow(feed))].Command != C::None; }
@@ -383,7 +386,7 @@ void TCircuit::Run(int row) {
           for (TRel* m : {b.Relay, b.Partner}) {
             const std::size_t mr = std::size_t(RowIndex(m->Name()));
             if (FFaults.OfRow(mr) == TFaultKind::Obstructed && m->Polar() != FFaults.Far(mr) && m->PolarTimer() &&
-                !m->PolarTimer()->Enabled() && m->PolarAngle() != PolarTravel && m->PolarAngle() != -PolarTravel)
+                !m->PolarTimer()->Enabled() && ShortOfItsEnd(*m))
               m->PolarTimer()->SetEnabled(true);
           }
         }
@@ -465,7 +468,7 @@ bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
     if (swinging) relay->PolarTimer()->SetEnabled(false);
   }
   if (was == TFaultKind::Obstructed && relay->Bsost() && WorkingCurrent() && relay->PolarTimer() &&
-      !relay->PolarTimer()->Enabled() && relay->PolarAngle() != PolarTravel && relay->PolarAngle() != -PolarTravel)
+      !relay->PolarTimer()->Enabled() && ShortOfItsEnd(*relay))
     relay->PolarTimer()->SetEnabled(true);  // cleared, the point runs on while the motors are fed
   return true;
 }

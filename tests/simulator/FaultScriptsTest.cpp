@@ -29,7 +29,19 @@ std::string NoControlInMinus(const TForm1& f) {
   return {};
 }
 
+std::string ControlInMinus(const TForm1& f) {
+  if (f.L_Y->FrameIndex() == 0) return "the yellow lamp is dark";
+  if (f.Dvigatel->Bsost()) return "the motor still runs";
+  if (f.NPS->Bsost()) return "НПС still up";
+  return {};
+}
+
 const TScriptCase kCases[] = {
+    // Obstructed just before its first step and cleared at once, the machine
+    // goes on while its working current lasts and ends in minus with control.
+    {"ObstructionClearedBeforeTheFirstStepGoesOn",
+     "select rg_sk 2\nwait 2450\nfault Dvigatel obstructed\nwait 50\nrepair Dvigatel\nwait 10000\n", ControlInMinus},
+
     // The second machine obstructed just after the start stays in plus: the
     // first one reaching minus gives no control.
     {"ObstructedSecondMachineGivesNoControl", "select rg_sk 2\nwait 2450\nfault Dvig2 obstructed\nwait 8050\n",
