@@ -52,7 +52,7 @@ double RunUntil(const std::function<bool()>& done, int timeoutMs, double& cpu) {
 int main(int argc, char* argv[]) {
   auto pictures = karvelin::TDesktopProgram::PrepareFirstSession();
   QApplication app(argc, argv);
-  karvelin::TDesktopProgram desktop(app, std::move(pictures));
+  karvelin::TDesktopProgram desktop(app, karvelin::TInstructorBench::TRole::Trainee, std::move(pictures));
   desktop.Show();
   karvelin::TProgram& program = desktop.Program();
   karvelin::TForm1& f = program.Form1();

@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
   label.show();
   return app.exec();
 #else
-  karvelin::TDesktopProgram program(app, std::move(pictures));
+  karvelin::TDesktopProgram program(app, karvelin::TInstructorBench::TRole::Trainee, std::move(pictures));
   program.Program().MainWindow().Board().installEventFilter(&watcher);
   program.Show();
   return app.exec();

@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "TInstructorBench.h"
 #include "TLanguage.h"
 #include "TProgram.h"
 
@@ -27,14 +26,15 @@ std::future<TSessionPictures> TDesktopProgram::PrepareFirstSession() {
   });
 }
 
-TDesktopProgram::TDesktopProgram(QApplication& app, std::future<TSessionPictures> pictures) {
+TDesktopProgram::TDesktopProgram(QApplication& app, TInstructorBench::TRole role,
+                                 std::future<TSessionPictures> pictures) {
   QApplication::setOrganizationName("Karvelin");
   QApplication::setApplicationName("Karvelin");
   GuardSettings();
   TLanguage::Install(app);
   FProgram = std::make_unique<TProgram>(std::move(pictures));
-  // Exercises, faults, the timing chart, record and replay.
-  FBench = std::make_unique<TInstructorBench>(FProgram->Workspace());
+  // Exercises, the timing chart, record and replay; faults for the instructor.
+  FBench = std::make_unique<TInstructorBench>(FProgram->Workspace(), role);
 }
 
 // Qt reads the settings files whole when the first settings are asked for:

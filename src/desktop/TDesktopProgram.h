@@ -2,6 +2,7 @@
 #include <future>
 #include <memory>
 
+#include "TInstructorBench.h"
 #include "TSessionPictures.h"
 
 class QApplication;
@@ -9,13 +10,13 @@ class QTemporaryDir;
 
 namespace karvelin {
 
-class TInstructorBench;
 class TProgram;
 
 // The desktop program as its main builds it, in order: the application's
 // names (its settings go under them), the language, the program (the main
-// window in its workspace) and the instructor's bench in that workspace. The
-// measuring probes build the same thing, so what they measure is the program.
+// window in its workspace) and the bench in that workspace, the trainee's
+// (karvelin) or the instructor's (karvelin-instructor). The measuring probes
+// build the trainee's, so what they measure is the program.
 class TDesktopProgram {
  public:
   // Starts making the first session's pictures on another thread, and
@@ -23,9 +24,10 @@ class TDesktopProgram {
   // the work goes on while Qt starts up.
   static std::future<TSessionPictures> PrepareFirstSession();
 
-  // `pictures`: from PrepareFirstSession(); without them they are made when
-  // the session is built.
-  explicit TDesktopProgram(QApplication& app, std::future<TSessionPictures> pictures = {});
+  // `role`: the trainee's program or the instructor's. `pictures`: from
+  // PrepareFirstSession(); without them they are made when the session is
+  // built.
+  TDesktopProgram(QApplication& app, TInstructorBench::TRole role, std::future<TSessionPictures> pictures = {});
   ~TDesktopProgram();
 
   TProgram& Program() { return *FProgram; }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QHelpEvent>
+#include <QMenuBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QFile>
@@ -86,6 +87,12 @@ QByteArray Contents(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+bool InstructorMenuShown(karvelin::TProgram& program) {
+  for (QAction* a : program.Workspace().menuBar()->actions())
+    if (a->text() == "&Instructor") return a->isVisible();
+  return false;
+}
+
 bool IsFifo(const QString& path) {
   struct stat st;
   return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
@@ -95,11 +102,13 @@ bool IsFifo(const QString& path) {
 
 class InstructorBenchTest : public QObject {
   Q_OBJECT
+  static constexpr auto Instructor = karvelin::TInstructorBench::TRole::Instructor;
+  static constexpr auto Trainee = karvelin::TInstructorBench::TRole::Trainee;
 
  private slots:
   void exerciseOpensNamesAndReports() {
     karvelin::TProgram program;
-    karvelin::TInstructorBench bench(program.Workspace());
+    karvelin::TInstructorBench bench(program.Workspace(), Instructor);
     program.Show();
     for (const char* dock : {"TimingChartDock", "ExerciseDock", "InstructorDock"})
       QVERIFY(!program.Workspace().findChild<QDockWidget*>(dock)->isVisible());
@@ -166,7 +175,7 @@ class InstructorBenchTest : public QObject {
   // the meter marks and records every reading taken in the window.
   void oneAidWithheldAndTheMeterMarked() {
     karvelin::TProgram program;
-    karvelin::TInstructorBench bench(program.Workspace());
+    karvelin::TInstructorBench bench(program.Workspace(), Instructor);
     program.Show();
     karvelin::TWorkspace& w = program.Workspace();
     QAction* paths = w.Action("actionCurrentPaths");
@@ -205,7 +214,7 @@ class InstructorBenchTest : public QObject {
   // an exercise with aids leaves them be.
   void aidsWithheldWhileAnExerciseWithoutThemIsOpen() {
     karvelin::TProgram program;
-    karvelin::TInstructorBench bench(program.Workspace());
+    karvelin::TInstructorBench bench(program.Workspace(), Instructor);
     program.Show();
     karvelin::TWorkspace& w = program.Workspace();
     QAction* paths = w.Action("actionCurrentPaths");
@@ -246,7 +255,7 @@ class InstructorBenchTest : public QObject {
 
   void scriptPlaysPausesAndSteps() {
     karvelin::TProgram program;
-    karvelin::TInstructorBench bench(program.Workspace());
+    karvelin::TInstructorBench bench(program.Workspace(), Instructor);
     program.Show();
     QTemporaryDir dir;
     QFile script(dir.filePath("s.txt"));
@@ -283,7 +292,7 @@ class InstructorBenchTest : public QObject {
   // is refused at once with its reason, and the program goes on.
   void hostileFilesAreRefusedAtOnce() {
     karvelin::TProgram program;
-    karvelin::TInstructorBench bench(program.Workspace());
+    karvelin::TInstructorBench bench(program.Workspace(), Instructor);
     program.Show();
     QTemporaryDir dir;
     const QString pipe = dir.filePath("pipe");
@@ -328,7 +337,7 @@ class InstructorBenchTest : public QObject {
   // links or pictures.
   void exerciseTitleIsPlainText() {
     karvelin::TProgram program;
-    karvelin::TInstructorBench bench(program.Workspace());
+    karvelin::TInstructorBench bench(program.Workspace(), Instructor);
     program.Show();
     QTemporaryDir dir;
     const char* title = "<font color=red>Red</font><img src=\"/etc/hostname\"><a href=\"x\">link</a>";
@@ -345,7 +354,7 @@ class InstructorBenchTest : public QObject {
   // a named pipe in the file's place is refused and stays a pipe.
   void everySaveIsWholeOrNothing() {
     karvelin::TProgram program;
-    karvelin::TInstructorBench bench(program.Workspace());
+    karvelin::TInstructorBench bench(program.Workspace(), Instructor);
     program.Show();
     QTemporaryDir dir;
     QString error;
@@ -388,7 +397,7 @@ class InstructorBenchTest : public QObject {
   // actions after it do not count, whenever the report is saved.
   void resultStandsAtFinish() {
     karvelin::TProgram program;
-    karvelin::TInstructorBench bench(program.Workspace());
+    karvelin::TInstructorBench bench(program.Workspace(), Instructor);
     program.Show();
     QTemporaryDir dir;
     QString error;
@@ -405,6 +414,49 @@ class InstructorBenchTest : public QObject {
     QCOMPARE(later.TimeMs, atFinish.TimeMs);
     QCOMPARE(later.Actions, 1);
     QVERIFY(!later.Solved && later.Named.empty());
+  }
+
+  // The trainee's window has no instructor's panel and plays no script that
+  // changes a fault; the exercise's own faults are set all the same. In the
+  // instructor's window every fault change during an exercise, from the
+  // panel or a script, is in the result and the report, with who made it.
+  void onlyTheInstructorChangesFaultsAndEveryChangeIsRecorded() {
+    QTemporaryDir dir;
+    QVERIFY(WriteFile(dir.filePath("e.exercise"), "title: t\ntask: t\nfault: NPS_K1 front-open\nname: NPS_K1\n"));
+    QVERIFY(WriteFile(dir.filePath("fault.txt"), "wait 10\nrepair NPS_K1\nfault PPS stuck\n"));
+    QString error;
+    {
+      karvelin::TProgram program;
+      karvelin::TInstructorBench bench(program.Workspace(), Trainee);
+      program.Show();
+      QVERIFY(!program.Workspace().findChild<QDockWidget*>("InstructorDock"));
+      QVERIFY(!program.Workspace().findChild<QAction*>("actionInstructorPanel"));
+      QVERIFY(!InstructorMenuShown(program));
+      QVERIFY2(bench.OpenExercise(dir.filePath("e.exercise"), error), qPrintable(error));
+      QCOMPARE(program.Form1().Circuit().Faults().size(), std::size_t(1));
+      QVERIFY(!bench.PlayScript(dir.filePath("fault.txt"), error));
+      QVERIFY2(error.contains("fault.txt:2: 'repair' changes a fault"), qPrintable(error));
+      QVERIFY(!bench.RunInstructorCommand("repair all").empty());
+      QCOMPARE(program.Form1().Circuit().Faults().size(), std::size_t(1));
+      QVERIFY(bench.Marker()->Result().FaultChanges.empty());
+    }
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace(), Instructor);
+    program.Show();
+    QVERIFY(InstructorMenuShown(program));
+    QVERIFY2(bench.OpenExercise(dir.filePath("e.exercise"), error), qPrintable(error));
+    QCOMPARE(bench.RunInstructorCommand("fault PK coil-open"), std::string());
+    QVERIFY2(bench.PlayScript(dir.filePath("fault.txt"), error), qPrintable(error));
+    QTRY_VERIFY(!bench.Player()->Playing());
+    const std::vector<std::string> changes = bench.Marker()->Result().FaultChanges;
+    QCOMPARE(changes.size(), std::size_t(3));
+    QVERIFY2(changes[0].ends_with(" instructor fault PK coil-open"), changes[0].c_str());
+    QVERIFY2(changes[1].ends_with(" script repair NPS_K1"), changes[1].c_str());
+    QVERIFY2(changes[2].ends_with(" script fault PPS stuck"), changes[2].c_str());
+    QVERIFY(bench.SaveReport(dir.filePath("r.html"), "I", error));
+    const QString html = QString::fromUtf8(Contents(dir.filePath("r.html")));
+    QVERIFY(html.contains("<td>instructor</td><td>fault PK coil-open</td>"));
+    QVERIFY(html.contains("<td>script</td><td>repair NPS_K1</td>"));
   }
 };
 

@@ -39,6 +39,12 @@ void TExerciseMarker::Measure(int black, int red) {
   if (budget >= 0 && int(FResult.Readings.size()) > budget) FResult.OverBudget = true;
 }
 
+void TExerciseMarker::FaultChanged(std::string_view by, std::string_view change) {
+  if (!FStarted || FFinished) return;
+  FResult.FaultChanges.push_back(std::to_string(FClock.Now() - FStart) + ' ' + std::string(by) + ' ' +
+                                 std::string(change));
+}
+
 void TExerciseMarker::Action() {
   if (FStarted && !FFinished && !FResult.Solved) ++FResult.Actions;
 }

@@ -32,6 +32,9 @@ class TExerciseMarker : public TChangeObserver {
   bool Finished() const { return FFinished; }
   void Action();
   void Name(std::string_view element);
+  // A fault set or repaired (`change`: "fault NAME KIND" or "repair NAME")
+  // by `by`, recorded with its time until the attempt is finished.
+  void FaultChanged(std::string_view by, std::string_view change);
   // A reading taken with the leads on two points of the meter.
   void Measure(int black, int red);
   // Checks the exercise's conditions as the circuit stands now; true once solved.

@@ -1,6 +1,7 @@
 #include "TExerciseReport.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace karvelin {
 
@@ -66,6 +67,20 @@ std::string TExerciseReport::Html(const TLabels& l, const std::string& trainee, 
       html += "<tr><td>" + std::to_string(i + 1) + "</td><td>" + Duration(m.TimeMs) + "</td><td>" + Escape(m.Black) +
               "</td><td>" + Escape(m.Red) + "</td><td>" + Escape(m.Value) + "</td><td>" +
               Escape(m.Narrowed ? l.Narrowed : l.Repeated) + "</td></tr>\n";
+    }
+    html += "</table>\n";
+  }
+  if (!r.FaultChanges.empty()) {
+    html += "<h2>" + Escape(l.FaultChanges) + "</h2>\n<table>\n<tr><th>" + Escape(l.At) + "</th><th>" +
+            Escape(l.By) + "</th><th></th></tr>\n";
+    for (const std::string& change : r.FaultChanges) {
+      // "TIME BY what was done"
+      const std::size_t a = change.find(' '), b = change.find(' ', a + 1);
+      if (a == std::string::npos || b == std::string::npos) continue;
+      const std::string by = change.substr(a + 1, b - a - 1);
+      html += "<tr><td>" + Duration(std::atoll(change.substr(0, a).c_str())) + "</td><td>" +
+              Escape(by == "instructor" ? l.ByInstructor : by == "script" ? l.ByScript : by) + "</td><td>" +
+              Escape(change.substr(b + 1)) + "</td></tr>\n";
     }
     html += "</table>\n";
   }

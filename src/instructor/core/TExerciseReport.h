@@ -9,7 +9,8 @@ namespace karvelin {
 // A trainee's result as a page an instructor can file or print: the
 // exercise, the trainee, the verdict, time, actions and namings, the meter's
 // readings in order (which narrowed the search, which repeated what was
-// known), the fewest a halving search needed and the mark. Every text from
+// known), the fewest a halving search needed, the mark, and every fault set
+// or repaired during the attempt with its time and who did it. Every text from
 // outside is escaped.
 class TExerciseReport {
  public:
@@ -20,6 +21,9 @@ class TExerciseReport {
     // lead, value, what the reading did), the two verdicts of a reading.
     std::string Readings, At, Black, Red, Value, Told, Narrowed, Repeated;
     std::string Fewest, Mark, OverBudget;
+    // The fault changes' table: its heading, the column of who made each, and
+    // their names (instructor, script).
+    std::string FaultChanges, By, ByInstructor, ByScript;
   };
   static std::string Html(const TLabels& labels, const std::string& trainee, const std::string& title,
                           const std::string& task, const TExerciseResult& result, const std::string& date);

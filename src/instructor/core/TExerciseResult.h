@@ -26,6 +26,10 @@ struct TExerciseResult {
   // the fault is no open circuit a meter could find there, or nothing was measured.
   int FewestReadings = 0;
   bool OverBudget = false;  // more readings than the exercise allows
+  // Every change of a fault after the hand-over, in order: "TIME BY fault
+  // NAME KIND" or "TIME BY repair NAME", TIME in ms from the hand-over, BY
+  // who made it (instructor, script).
+  std::vector<std::string> FaultChanges;
   int Mark = 2;             // 5 (best) to 2 (not solved)
 
   int Narrowing() const;

@@ -270,6 +270,26 @@
         <source>more than the exercise allows</source>
         <translation>больше, чем позволяет упражнение</translation>
     </message>
+    <message>
+        <source>Karvelin — instructor</source>
+        <translation>Karvelin — инструктор</translation>
+    </message>
+    <message>
+        <source>Faults changed</source>
+        <translation>Изменения неисправностей</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Кем</translation>
+    </message>
+    <message>
+        <source>instructor</source>
+        <translation>инструктор</translation>
+    </message>
+    <message>
+        <source>script</source>
+        <translation>сценарий</translation>
+    </message>
 </context>
 <context>
     <name>karvelin::TInstructorPanel</name>

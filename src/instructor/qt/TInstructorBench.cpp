@@ -50,10 +50,36 @@ namespace {
 // The exercise dock follows the trainee's progress at this pace.
 constexpr int kProgressMs = 250;
 
-// Played scripts' own rows (a `state`, a naming) go nowhere in the window.
-struct TNullBuffer : std::streambuf {
-  int overflow(int c) override { return c; }
+// Played scripts' own rows (a `state`, a naming) are shown nowhere in the
+// window; each whole row goes to `OnRow`.
+struct TRowBuffer : std::streambuf {
+  std::function<void(std::string_view)> OnRow;
+  std::string Row;
+  int overflow(int c) override {
+    if (c == traits_type::eof()) return c;
+    if (c != '\n') {
+      if (Row.size() < 4096) Row += char(c);
+      return c;
+    }
+    if (OnRow) OnRow(Row);
+    Row.clear();
+    return c;
+  }
 };
+
+// A fault row of a command's log ("TIME,NAME,fault,KIND") as the command
+// that makes the change: "fault NAME KIND", or "repair NAME" for KIND none.
+std::string FaultChange(std::string_view row) {
+  std::vector<std::string_view> f;
+  for (std::size_t at = 0; f.size() < 5;) {
+    const std::size_t comma = row.find(',', at);
+    f.push_back(row.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+    if (comma == std::string_view::npos) break;
+    at = comma + 1;
+  }
+  if (f.size() != 4 || f[2] != "fault") return {};
+  return f[3] == "none" ? "repair " + std::string(f[1]) : "fault " + std::string(f[1]) + ' ' + std::string(f[3]);
+}
 
 QString LineError(const QString& path, const TScenarioError& e) {
   return QStringLiteral("%1:%2: %3").arg(QDir::toNativeSeparators(path)).arg(e.Line).arg(QString::fromStdString(e.Message));
@@ -83,8 +109,8 @@ struct TInstructorBench::TSession {
   TElementCatalog Catalog;
   TTimingRecorder Recorder;
   TActionRecorder Actions;
-  TNullBuffer Nothing;
-  std::ostream Discard{&Nothing};
+  TRowBuffer Rows;
+  std::ostream Discard{&Rows};
   std::unique_ptr<TBoard> Board;
   std::unique_ptr<TScriptPlayer> PlayerPart;
   std::unique_ptr<TExerciseMarker> Marker;
@@ -94,7 +120,7 @@ struct TInstructorBench::TSession {
   TSubscription MarkerTold;
 };
 
-TInstructorBench::TInstructorBench(TWorkspace& workspace) : FWorkspace(workspace) {
+TInstructorBench::TInstructorBench(TWorkspace& workspace, TRole role) : FWorkspace(workspace), FRole(role) {
   setObjectName("InstructorBench");
   FChartDock = workspace.AddSessionDock(
       tr("Timing chart"), "TimingChartDock", [this] { return new TTimingChartPanel(Session().Recorder); },
@@ -125,20 +151,24 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace) : FWorkspace(workspace
       if (visible && AidWithheld("details")) FDetailsDock->hide();
     });
 
-  // The instructor's panel: in the Instructor menu only, closed at start.
-  FPanelDock = new QDockWidget(tr("Instructor's panel"), &workspace);
-  FPanelDock->setObjectName("InstructorDock");
-  workspace.addDockWidget(Qt::LeftDockWidgetArea, FPanelDock);
-  FPanelDock->hide();
-  // Its content is made when it is first opened in a session.
-  workspace.FillForSessions(FPanelDock, [this] {
-    return new TInstructorPanel(Session().Form.Circuit(),
-                                [this](const std::string& command) { return RunInstructorCommand(command); });
-  });
-  QAction* panel = FPanelDock->toggleViewAction();
-  panel->setObjectName("actionInstructorPanel");
-  panel->setText(tr("Instructor's &panel"));
-  workspace.InstructorMenu()->addAction(panel);
+  // The instructor's panel, in the instructor's window only: in the
+  // Instructor menu, closed at start.
+  if (FRole == TRole::Instructor) {
+    workspace.setWindowTitle(tr("Karvelin — instructor"));
+    FPanelDock = new QDockWidget(tr("Instructor's panel"), &workspace);
+    FPanelDock->setObjectName("InstructorDock");
+    workspace.addDockWidget(Qt::LeftDockWidgetArea, FPanelDock);
+    FPanelDock->hide();
+    // Its content is made when it is first opened in a session.
+    workspace.FillForSessions(FPanelDock, [this] {
+      return new TInstructorPanel(Session().Form.Circuit(),
+                                  [this](const std::string& command) { return RunInstructorCommand(command); });
+    });
+    QAction* panel = FPanelDock->toggleViewAction();
+    panel->setObjectName("actionInstructorPanel");
+    panel->setText(tr("Instructor's &panel"));
+    workspace.InstructorMenu()->addAction(panel);
+  }
 
   // File: exercises, the operator's actions, scripts.
   QMenu* file = workspace.FileMenu();
@@ -214,6 +244,12 @@ void TInstructorBench::BeginSession() {
     });
   }
   if (s.PlayerPart) s.PlayerPart->SetMeter(s.Meter, s.OnMeasure);
+  // Every fault the session's player sets or repairs, while an exercise is
+  // open, goes into its result with who made it.
+  s.Rows.OnRow = [this](std::string_view row) {
+    if (!FSession || !FSession->Marker) return;
+    if (const std::string change = FaultChange(row); !change.empty()) FSession->Marker->FaultChanged(FFaultsBy, change);
+  };
   if (auto* details = FWorkspace.findChild<TElementDetailsPanel*>()) {
     details->AddCommand(FNameAction);
     connect(details, &TElementDetailsPanel::selectionChanged, this, &TInstructorBench::UpdateNameAction);
@@ -236,7 +272,7 @@ void TInstructorBench::EndSession() {
   StopPlayback();
   // The chart and the panel go before the model they work on.
   delete FChartDock->widget();
-  delete FPanelDock->widget();
+  if (FPanelDock) delete FPanelDock->widget();
   FSession.reset();
   if (FExercise) {
     FExercise.reset();
@@ -292,11 +328,14 @@ bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
 }
 
 std::string TInstructorBench::RunInstructorCommand(const std::string& command) {
+  if (FRole == TRole::Trainee) return "only the instructor changes faults";
   TSession& s = Session();
   TScenarioScript script;
   if (!script.Parse(command, s.Catalog)) return script.Error()->Message;
   FWorkspace.Program().Driver().Sync();
+  FFaultsBy = "instructor";
   s.Player().RunNow(script);
+  FFaultsBy = "script";
   return {};
 }
 
@@ -420,6 +459,10 @@ bool TInstructorBench::SaveReport(const QString& path, const QString& trainee, Q
   l.Fewest = t(tr("Fewest readings a halving search needs"));
   l.Mark = t(tr("Mark"));
   l.OverBudget = t(tr("more than the exercise allows"));
+  l.FaultChanges = t(tr("Faults changed"));
+  l.By = t(tr("By"));
+  l.ByInstructor = t(tr("instructor"));
+  l.ByScript = t(tr("script"));
   const std::string language = TLanguage::Current().toStdString();
   const std::string html =
       TExerciseReport::Html(l, trainee.toStdString(), FExercise->Title(language), FExercise->Task(language),
@@ -443,13 +486,19 @@ bool TInstructorBench::PlayScript(const QString& path, QString& error) {
     error = LineError(path, *script.Error());
     return false;
   }
-  // A script from outside plays operator actions; it chooses no file to write.
-  for (const TScenarioStep& step : script.Steps())
-    if (TExerciseMarker::WritesFile(step.Command->Name)) {
-      error = LineError(path, {step.Line, "'" + std::string(step.Command->Name) +
-                                              "' writes a file, which a script played in the window may not do"});
+  // A script from outside plays operator actions; it chooses no file to
+  // write, and in the trainee's window it changes no fault.
+  for (const TScenarioStep& step : script.Steps()) {
+    const std::string name(step.Command->Name);
+    if (TExerciseMarker::WritesFile(name)) {
+      error = LineError(path, {step.Line, "'" + name + "' writes a file, which a script played in the window may not do"});
       return false;
     }
+    if (FRole == TRole::Trainee && TExerciseMarker::IsInstructorCommand(name)) {
+      error = LineError(path, {step.Line, "'" + name + "' changes a fault, which only the instructor may do"});
+      return false;
+    }
+  }
   TRealTimeDriver& driver = FWorkspace.Program().Driver();
   driver.Sync();
   s.Player().SetOnName([this](std::string_view element) {

@@ -29,6 +29,11 @@ struct TExerciseResult;
 // pause, step and stop. Everything that follows the model is made afresh for
 // each session of the workspace.
 //
+// The trainee's window has no instructor's panel and plays no script that
+// sets or repairs a fault: an exercise's faults come from its file only. In
+// the instructor's window, every fault set or repaired while an exercise is
+// open (from the panel or a played script) is recorded in its result.
+//
 // An exercise with `aids: off` withholds the aids while it is open: the
 // current paths, the relay marks, the element details and the sheet's
 // tooltips are off and cannot be turned on; closing the exercise (a restart,
@@ -36,7 +41,8 @@ struct TExerciseResult;
 class TInstructorBench : public QObject {
   Q_OBJECT
  public:
-  explicit TInstructorBench(TWorkspace& workspace);
+  enum class TRole { Trainee, Instructor };
+  TInstructorBench(TWorkspace& workspace, TRole role);
   ~TInstructorBench() override;
 
   // The session's parts (null between sessions).
@@ -57,6 +63,7 @@ class TInstructorBench : public QObject {
   void NameElement(const QString& element);
   // Whether the trainee can name an element: one the circuit can fail.
   bool Nameable(const std::string& element) const;
+  TRole Role() const { return FRole; }
   bool AidsWithheld() const { return FAidsBefore.has_value(); }
   // One aid withheld by the open exercise: paths, marks, details or tips.
   bool AidWithheld(std::string_view aid) const;
@@ -93,6 +100,9 @@ class TInstructorBench : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   TWorkspace& FWorkspace;
+  const TRole FRole;
+  // Who the fault changes the session's player reports are made by.
+  std::string FFaultsBy = "script";
   std::unique_ptr<TSession> FSession;
   std::unique_ptr<TExercise> FExercise;
   TExercisePanel* FExercisePanel = nullptr;

@@ -1,6 +1,8 @@
-// Karvelin: the desktop program. It takes no command line; the only thing it
-// writes is its settings (the docks' arrangement, the language), and only
-// once the trainee changed them.
+// Karvelin: the desktop program, the trainee's (karvelin) or, built with
+// KARVELIN_INSTRUCTOR, the instructor's (karvelin-instructor, with the
+// instructor's panel). It takes no command line; the only thing it writes is
+// its settings (the docks' arrangement, the language), and only once the
+// user changed them.
 #include <QApplication>
 #include <csignal>
 
@@ -13,7 +15,12 @@ int main(int argc, char* argv[]) {
   // The sheet and the pictures are decoded on a second core while Qt starts.
   auto pictures = karvelin::TDesktopProgram::PrepareFirstSession();
   QApplication app(argc, argv);
-  karvelin::TDesktopProgram program(app, std::move(pictures));
+#ifdef KARVELIN_INSTRUCTOR
+  constexpr auto role = karvelin::TInstructorBench::TRole::Instructor;
+#else
+  constexpr auto role = karvelin::TInstructorBench::TRole::Trainee;
+#endif
+  karvelin::TDesktopProgram program(app, role, std::move(pictures));
   program.Show();
   return app.exec();
 }
