@@ -22,6 +22,14 @@ using C = TCircuitCommand;
 // the end it started from counts, as a swing stopped before its first step.
 bool ShortOfItsEnd(const TRel& m) { return m.PolarAngle() != (m.Polar() == 1 ? int(PolarTravel) : -int(PolarTravel)); }
 
+// A point machine left mid-stroke without current (its line broken): its
+// auto-switch stands between its ends, with the working circuits towards both
+// sides closed, so the motor reads as set for either side until it moves.
+bool Stranded(const TRel& m) {
+  return !m.Bsost() && m.PolarAngle() != PolarTravel && m.PolarAngle() != -PolarTravel && m.PolarTimer() &&
+         !m.PolarTimer()->Enabled();
+}
+
 [[noreturn]] void Bad(const std::string& what) { throw std::logic_error("circuit description: " + what); }
 
 template <class T>
@@ -193,8 +201,14 @@ inline bool TCircuit::ReadNow(TRead read, const void* what, const TRel* other) {
   switch (read) {
     case TRead::Front: return static_cast<const TKont*>(what)->zf();
     case TRead::Back: return static_cast<const TKont*>(what)->zt();
-    case TRead::Minus: return static_cast<const TRel*>(what)->Polar() == 1;
-    case TRead::Plus: return static_cast<const TRel*>(what)->Polar() == 0;
+    case TRead::Minus: {
+      const TRel& r = *static_cast<const TRel*>(what);
+      return r.Polar() == 1 || Stranded(r);
+    }
+    case TRead::Plus: {
+      const TRel& r = *static_cast<const TRel*>(what);
+      return r.Polar() == 0 || Stranded(r);
+    }
     case TRead::Running: return static_cast<const TRel*>(what)->Bsost();
     case TRead::Stopped: return !static_cast<const TRel*>(what)->Bsost() || (other && !other->Bsost());
     case TRead::RunningWith: return static_cast<const TRel*>(what)->Bsost() && other->Bsost();
@@ -381,14 +395,13 @@ void TCircuit::Run(int row) {
         b.Partner->SetBsost(true);
         b.Relay->SetPolar(Read(b.SourceMinus) ? 1 : 0);
         b.Partner->SetPolar(Read(b.SourceMinus) ? 1 : 0);
-        if (FFaults.Any()) {
-          // A motor stopped by an obstruction runs back when sent back.
-          for (TRel* m : {b.Relay, b.Partner}) {
-            const std::size_t mr = std::size_t(RowIndex(m->Name()));
-            if (FFaults.OfRow(mr) == TFaultKind::Obstructed && m->Polar() != FFaults.Far(mr) && m->PolarTimer() &&
-                !m->PolarTimer()->Enabled() && ShortOfItsEnd(*m))
-              m->PolarTimer()->SetEnabled(true);
-          }
+        // A motor stopped short of its end goes on to the side it is sent to:
+        // back from an obstruction, on or back once its line is mended.
+        for (TRel* m : {b.Relay, b.Partner}) {
+          if (!m->PolarTimer() || m->PolarTimer()->Enabled() || !ShortOfItsEnd(*m)) continue;
+          const std::size_t mr = std::size_t(RowIndex(m->Name()));
+          if (FFaults.Any() && FFaults.OfRow(mr) == TFaultKind::Obstructed && m->Polar() == FFaults.Far(mr)) continue;
+          m->PolarTimer()->SetEnabled(true);
         }
       }
       break;
@@ -460,6 +473,7 @@ bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
   if (kind == TFaultKind::BurntOut) FRows[r].Lamp->SetFrameIndex(0);
   if ((was == TFaultKind::CoilOpen || was == TFaultKind::Stuck) && kind == TFaultKind::None && desc.Command == C::None)
     relay->SetBsost(NetworkClosed(RowNetwork(row)));  // repaired, an operator's relay takes its box again
+  if (desc.Kind == K::LineWire && kind == TFaultKind::Broken) CutWorkingCurrent();
   if (kind == TFaultKind::Obstructed) {
     // Swinging, it stops where it is, short of its end; at rest, the side it
     // is not on is out of reach.
@@ -479,6 +493,27 @@ bool TCircuit::WorkingCurrent() const {
   for (int r : FPassRows)
     if (FRows[std::size_t(r)].Command == C::StartMotors && !FRows[std::size_t(r)].Relay->Bsost()) return false;
   return true;
+}
+
+// The motors' working current runs out along the line wires and back: with
+// one broken both motors stop at once, wherever their points stand, and
+// НПС, no longer held by the running motor, drops at the end of its hold.
+// A motor at rest at its end has no current to lose.
+void TCircuit::CutWorkingCurrent() {
+  for (int r : FPassRows) {
+    const TRowBinding& b = FRows[std::size_t(r)];
+    if (b.Command != C::StartMotors) continue;
+    for (TRel* m : {b.Relay, b.Partner}) {
+      const bool swinging = m->PolarTimer() && m->PolarTimer()->Enabled();
+      if (!m->Bsost() || !(swinging || ShortOfItsEnd(*m))) continue;
+      if (swinging) m->PolarTimer()->SetEnabled(false);
+      m->SetBsost(false);
+      // Caught before its first step, the point never left: it stands at
+      // rest at the end it started from.
+      if (m->PolarAngle() == (m->Polar() == 1 ? -int(PolarTravel) : int(PolarTravel)))
+        m->SetPolar(std::uint8_t(1 - m->Polar()));
+    }
+  }
 }
 
 void TCircuit::RepairAll() {

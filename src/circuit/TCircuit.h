@@ -203,6 +203,7 @@ class TCircuit {
   void Coil(std::size_t row, TRel* relay, bool up);
   void Polarity(std::size_t row, TRel* relay, bool minus);
   bool WorkingCurrent() const;
+  void CutWorkingCurrent();
 
   std::vector<TTerm> FTerms;
   std::vector<TCircuitNode> FNodes;

@@ -36,11 +36,41 @@ std::string ControlInMinus(const TForm1& f) {
   return {};
 }
 
+std::string ControlInPlus(const TForm1& f) {
+  if (f.L_G->FrameIndex() == 0) return "the green lamp is dark";
+  if (f.Dvigatel->Bsost()) return "the motor still runs";
+  return {};
+}
+
+// Both motors stopped where the broken line caught them, short of minus.
+std::string MotorsStoppedShortOfMinus(const TForm1& f) {
+  for (const TRel* m : {f.Dvigatel, f.Dvig2}) {
+    if (m->Bsost()) return m->Name() + " still runs";
+    if (m->PolarAngle() == PolarTravel) return m->Name() + " reached minus";
+  }
+  return NoControlInMinus(f);
+}
+
 const TScriptCase kCases[] = {
     // Obstructed just before its first step and cleared at once, the machine
     // goes on while its working current lasts and ends in minus with control.
     {"ObstructionClearedBeforeTheFirstStepGoesOn",
      "select rg_sk 2\nwait 2450\nfault Dvigatel obstructed\nwait 50\nrepair Dvigatel\nwait 10000\n", ControlInMinus},
+    // The working current runs through the line: broken, the motors stop at
+    // once; mended while НПС is still up, they go on to minus.
+    {"BrokenLineStopsRunningMotors", "select rg_sk 2\nwait 2700\nfault L1 broken\nwait 5000\n",
+     MotorsStoppedShortOfMinus},
+    {"LineMendedWithinTheHoldGoesOn", "select rg_sk 2\nwait 2700\nfault L1 broken\nwait 200\nrepair L1\nwait 8000\n",
+     ControlInMinus},
+    // Mended after НПС dropped, the point stays where it stopped until it is
+    // sent again: back to plus, or on to minus once ППС has gone to plus.
+    {"StrandedPointSentBackReachesPlus",
+     "select rg_sk 2\nwait 2700\nfault L1 broken\nwait 5000\nrepair L1\nwait 1000\nselect rg_sk 0\nwait 10000\n",
+     ControlInPlus},
+    {"StrandedPointSentOnReachesMinus",
+     "select rg_sk 2\nwait 2700\nfault L1 broken\nwait 5000\nselect rg_sk 0\nwait 5000\nrepair L1\nwait 1000\n"
+     "select rg_sk 2\nwait 10000\n",
+     ControlInMinus},
 
     // The second machine obstructed just after the start stays in plus: the
     // first one reaching minus gives no control.

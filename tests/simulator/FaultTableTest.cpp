@@ -56,7 +56,7 @@ const TFaultCase kCases[] = {
     {"SecondMachineObstructed", "Dvig2", F::Obstructed, kAtRest, kRed, false, kGreen},
     // A line wire broken: no control at once, no motor starts.
     {"LineWireBroken", "L1", F::Broken, kAtRest, kRed, false, kRed},
-    // Broken while the motors run: they finish their swing, control never comes.
+    // Broken while the motors run: they stop at once short of minus, control never comes.
     {"LineWireBrokenMidSwing", "L2", F::Broken, 2600, kRed, false, kRed},
     // The yellow lamp burnt out: in minus no lamp lights.
     {"YellowLampBurntOut", "L_Y", F::BurntOut, kAtRest, kDark, false, kGreen},
