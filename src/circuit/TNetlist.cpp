@@ -94,6 +94,12 @@ bool TNetlist::Parse(std::string_view text, std::string& error) {
         TNetNode node{std::string(w[1]), {}};
         for (std::size_t i = 2; i < w.size(); ++i) node.Pixels.push_back(Point(w[i]));
         FNodes.push_back(std::move(node));
+      } else if (w[0] == "designation") {
+        if (w.size() < 3) throw TBad("designation ELEMENT TEXT");
+        if (!Designation(w[1]).empty()) throw TBad("two designations of " + std::string(w[1]));
+        std::string shown(w[2]);
+        for (std::size_t i = 3; i < w.size(); ++i) (shown += ' ') += w[i];
+        FDesignations.emplace_back(std::string(w[1]), std::move(shown));
       } else if (w[0] == "alias" || w[0] == "supply" || w[0] == "branch" || w[0] == "wire") {
         later.push_back({number, std::move(w)});
       } else {
@@ -143,6 +149,12 @@ bool TNetlist::Parse(std::string_view text, std::string& error) {
     return false;
   }
   return true;
+}
+
+std::string_view TNetlist::Designation(std::string_view element) const {
+  for (const auto& [name, shown] : FDesignations)
+    if (name == element) return shown;
+  return {};
 }
 
 int TNetlist::NodeIndex(std::string_view name) const {

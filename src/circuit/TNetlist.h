@@ -73,6 +73,10 @@ class TNetlist {
   const std::vector<TNetWire>& Wires() const { return FWires; }
   const std::vector<TNetSupply>& Supplies() const { return FSupplies; }
 
+  // How the sheet names an element ("PK" -> "ПК стр18"); empty when the
+  // netlist gives it no designation.
+  std::string_view Designation(std::string_view element) const;
+
   // A node by its name or an alias of it; -1 when none.
   int NodeIndex(std::string_view name) const;
   // The wire segment between two nodes (either order), as "A-B" or by the
@@ -95,6 +99,7 @@ class TNetlist {
   std::vector<TNetBranch> FBranches;
   std::vector<TNetWire> FWires;
   std::vector<TNetSupply> FSupplies;
+  std::vector<std::pair<std::string, std::string>> FDesignations;
 };
 
 }  // namespace karvelin

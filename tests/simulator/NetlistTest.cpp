@@ -7,6 +7,7 @@
 
 #include "CircuitFixture.h"
 #include "KarvelinAssets.h"
+#include "TCircuitTable.h"
 #include "TNetlist.h"
 
 namespace karvelin::test {
@@ -62,6 +63,20 @@ TEST_F(NetlistOfTheWindow, EveryDrawnElementHasItsBranches) {
     EXPECT_TRUE(HasBranch(n, e)) << e;
 }
 
+// A person is shown the sheet's names: every relay, motor and lamp the
+// circuit has carries one, words and all ("СП 8-22СП").
+TEST(NetlistTest, EveryRelayMotorAndLampHasItsDesignation) {
+  const TNetlist n = BuiltIn();
+  for (const TCircuitRow& row : TCircuitTable::Rows()) {
+    if (row.Kind != TCircuitKind::Relay && row.Kind != TCircuitKind::PolarRelay && row.Kind != TCircuitKind::Motor &&
+        row.Kind != TCircuitKind::Lamp)
+      continue;
+    EXPECT_FALSE(n.Designation(row.Element).empty()) << row.Element;
+  }
+  EXPECT_EQ(n.Designation("SP"), "СП 8-22СП");
+  EXPECT_EQ(n.Designation("chb_SP"), "");
+}
+
 TEST(NetlistTest, MalformedTextsAreRefused) {
   const std::string nodes = "node A 0,0\nnode B 1,0\n";
   const struct {
@@ -80,6 +95,8 @@ TEST(NetlistTest, MalformedTextsAreRefused) {
       {"alias C D\n", "line 3: no node D"},
       {"wire A B 0,0\n", "line 3: wire A B X,Y X,Y..."},
       {"resistor R A B\n", "line 3: unknown line 'resistor'"},
+      {"designation NPS\n", "line 1: designation ELEMENT TEXT"},
+      {"designation NPS НПС\ndesignation NPS ППС\n", "line 2: two designations of NPS"},
   };
   for (const auto& c : cases) {
     const bool needsNodes = std::string(c.Error).starts_with("line 3");

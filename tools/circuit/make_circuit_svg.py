@@ -28,6 +28,18 @@ def num(x, y, label, anchor='start'):
     T(x, y, label, LABEL, anchor)
 
 
+# How the sheet names each element a person sees on it: its label, and the
+# box it stands in where the same label occurs twice ("ПК стр18", "СП
+# 8-22СП"). Written into the netlist, from where the program's tooltips and
+# the meter's points take them.
+DESIGNATIONS = {}
+
+
+def designate(element, text):
+    assert element not in DESIGNATIONS, element
+    DESIGNATIONS[element] = text
+
+
 # ------------------------------------------------------------- conditions
 # When current flows through each wire: the feeds it belongs to and the
 # terms of its branch that must conduct (the wire is live when its feed is
@@ -88,6 +100,12 @@ T(216, 101, 'СП', 9, 'middle')
 s.box(263, 33, 342, 108)
 T(302, 88, '24СП', 9, 'middle')
 T(302, 101, 'СП', 9, 'middle')
+# each section's box holds its track relay СП and its locking relay З (the
+# check box laid over the box reads З)
+designate('SP', 'СП 8-22СП')
+designate('z2', 'З 8-22СП')
+designate('SP2', 'СП 24СП')
+designate('Z1', 'З 24СП')
 s.wire(C['Z1_K1']['C'], (350, 40), on=STRIP)
 s.wire((350, 40), (590, 40), (590, 137), C['NPS_K1']['C'], on=[pps()])
 s.dot(350, 40)
@@ -135,9 +153,13 @@ T(300, 136, 'НСС  Стр 22/24', 9, 'middle')
 for name, lab in (('PU1_K1', 'ПУ1'), ('PU2_K1', 'ПУ2'), ('MU_K1', 'МУ')):
     g = contact_geometry(name)[0]
     T(g[0] + 4, g[1] - 3, lab, 9, 'start')
+    designate(name.split('_')[0], lab)
 s.box(245, 320, 318, 382)
 T(281, 333, 'НСО Стр14', 8, 'middle')
 T(322, 366, 'МУ', 9, 'start')
+designate('MU2', 'МУ стр14')
+# the point switch on the panel, named as its caption on the form
+designate('sk', 'стр. коммутатор')
 
 # lamp circuit: lamp contacts of the point switch, lamps, control repeaters
 LAMPS = feeds('L_G', 'L_R', 'L_Y')
@@ -160,9 +182,9 @@ num(122, 430, '32', 'end')
 num(81, 471, '13', 'end')
 num(122, 470, '11', 'end')
 num(117, 499, '12')
-T(139.5, 399, 'З', 9, 'middle')
-T(139.5, 436, 'К', 9, 'middle')
-T(139.5, 471, 'Ж', 9, 'middle')
+for lamp, y, lab in (('L_G', 399, 'З'), ('L_R', 436, 'К'), ('L_Y', 471, 'Ж')):
+    T(139.5, y, lab, 9, 'middle')
+    designate(lamp, lab)
 s.wire(C['PK2_K2']['F'], (345, 409), (345, 395), (160, 395), (160, 411), (150, 411), on=feeds('L_G'))
 s.wire(C['PK2_K2']['K'], (320, 440), (222, 440), (222, 447), C['MK2_K1']['C'], on=feeds('L_R', 'L_Y'))
 s.wire(C['MK2_K1']['F'], (292, 447), (292, 497), (170, 497), (170, 483), (150, 483), on=feeds('L_Y'))
@@ -172,9 +194,10 @@ s.terminal(253, 409, name='КМС')
 T(248, 413, 'КМС', 9, 'end')
 
 # ------------------------------------------------- point control relay boxes
-def relay_label(name, dx, dy, label, anchor='middle'):
+def relay_label(name, dx, dy, label, anchor='middle', box=None):
     g = relay_geometry(name)[0]
     T(g[0] + dx, g[1] + dy, label, 9, anchor)
+    designate(name, label + (' ' + box if box else ''))
 
 
 s.box(193, 388, 338, 672)
@@ -201,9 +224,9 @@ T(350, 611, 'П', 9)
 # PK2_K1's back contact is not used: a short stub clear of MK2_K2 below it
 s.wire(C['PK2_K1']['K'], (306, 621), (288, 621))
 s.terminal(285.5, 621, 1.5)
-relay_label('MK2', 24, -3, 'МК')
-relay_label('PK2', 24, 41, 'ПК')
-relay_label('VZ2', 24, 41, 'ВЗ')
+relay_label('MK2', 24, -3, 'МК', box='стр20')
+relay_label('PK2', 24, 41, 'ПК', box='стр20')
+relay_label('VZ2', 24, 41, 'ВЗ', box='стр20')
 
 s.box(193, 684, 338, 965)
 T(334, 960, 'стр18', 9, 'end')
@@ -240,9 +263,9 @@ s.terminal(298, 918)
 s.wire(C['MK_K2']['F'], (283, 906), (283, 928), (375, 928), (375, 517), R['MK2']['R'], on=feeds('MK2'))
 s.wire(C['MK_K2']['K'], (263, 948))
 s.terminal(263, 951)
-relay_label('VZ', 23, 42, 'ВЗ')  # below the relay: the box's top runs above it
-relay_label('MK', 23, -3, 'МК')
-relay_label('PK', 23, 41, 'ПК')
+relay_label('VZ', 23, 42, 'ВЗ', box='стр18')  # below the relay: the box's top runs above it
+relay_label('MK', 23, -3, 'МК', box='стр18')
+relay_label('PK', 23, 41, 'ПК', box='стр18')
 
 # ---------------------------------------------------------- starting block
 s.box(440, 20, 758, 948)
@@ -343,6 +366,7 @@ s.terminal(652, 783, name='КТ.1')
 s.wire((652, 820), (652, 832), (665, 832), on=OKF)
 s.terminal(668, 832, name='КТ.2')
 T(658, 812, 'КТ', 9)
+designate('КТ', 'КТ')
 T(636, 786, 'М', 9, 'end')
 relay_label('OK', 34, 20, 'ОК', 'start')
 s.wire(C['OK_K2']['C'], (450, 533), (450, 520))
@@ -411,6 +435,7 @@ num(600, 920, '131')
 WORK = feeds(*MOTORS, 'OK')
 s.box(815, 550, 918, 945)
 T(912, 940, 'ТЯ', 10, 'end')
+designate('ТЯ', 'ТЯ')
 s.wire(C['R_PK1']['C'], (806, 582), on=WORK)
 s.terminal(803, 582, name='ТЯ.П')
 T(803.5, 576, 'П', 9, 'middle')
@@ -459,6 +484,7 @@ LOWER = feeds('Dvigatel', 'OK')
 MOTOR1 = feeds('Dvigatel')
 s.box(922, 550, 1145, 945)
 T(1139, 566, 'СП-6', 11, 'end')
+designate('Dvigatel', 'СП-6 стр18')  # the lower machine throws стр18
 lower_l = [(950, 633), (949, 705), (950, 777)]
 lower_r = [(1056, 633), (1056, 705), (1056, 777)]
 machine_column(lower_l, ['41', '42', '43', '44', '45', '46'], ['31', '32', '33', '34', '35', '36'], LOWER)
@@ -486,6 +512,7 @@ UPPER = feeds('Dvig2', 'OK')
 MOTOR2 = feeds('Dvig2')
 s.box(818, 170, 1035, 530)
 T(926, 526, 'СП-6', 11, 'middle')
+designate('Dvig2', 'СП-6 стр20')
 upper_l = [(858, 280), (859, 352), (859, 424)]
 upper_r = [(964, 279), (965, 351), (965, 423)]
 machine_column(upper_l, ['16', '15', '14', '13', '12', '11'], ['26', '25', '24', '23', '22', '21'], UPPER)
@@ -663,6 +690,8 @@ def circuit_netlist(sheet):
     n.supply('lamps', 'КМС', 'МС', 24)
     n.supply('motors', 'ТЯ.П', 'ТЯ.М', 160)
     n.supply('control', 'КТ.1', 'КТ.2', 220, 'ac')
+    for element, text in DESIGNATIONS.items():
+        n.designate(element, text)
     n.cut(sheet.polylines, sheet.terminals)
     return n
 

@@ -36,6 +36,7 @@ class Netlist:
         self.inline = set()   # node pairs whose run on a wire is an element's body
         self.segments = []    # (a, b, route)
         self.element_of = {}  # layout element -> its branches' indices
+        self.designations = {}  # element -> how the sheet names it
 
     # --- declarations ----------------------------------------------------
     def node(self, name, *pixels):
@@ -85,6 +86,9 @@ class Netlist:
         """The run of a wire between these two nodes is an element's body
         (a resistor drawn over a wire), not a wire segment."""
         self.inline.add(frozenset((self.name(a), self.name(b))))
+
+    def designate(self, element, text):
+        self.designations[element] = text
 
     def supply(self, name, plus, minus, volts, kind='dc'):
         self.supplies.append((name, self.name(plus), self.name(minus), volts, kind))
@@ -221,6 +225,10 @@ class Netlist:
             extra = ''.join(' %s=%s' % (k, _fmt(v) if isinstance(v, (int, float)) else v)
                             for k, v in attrs.items())
             out.append('branch %s %s %s %s%s' % (kind, element, a, b, extra))
+        out.append('')
+        out.append('# designation ELEMENT TEXT...  (how the sheet names it)')
+        for element in sorted(self.designations):
+            out.append('designation %s %s' % (element, self.designations[element]))
         out.append('')
         out.append('# wire A B X,Y X,Y...  (the drawn route, from A to B)')
         for a, b, route in self.segments:
