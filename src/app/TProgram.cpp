@@ -86,6 +86,7 @@ void TProgram::LoadModels() {
     if (const auto& e = FForm2->CreateError()) TMessageBox::ShowError(nullptr, e->what());
   }
   FMainWindow->SetViewer3D(new TPointMachineViewer(FPointMachine->Scene()));
+  emit FWorkspace->modelsLoaded();
 }
 
 void TProgram::EndSession() {

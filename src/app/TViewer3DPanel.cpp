@@ -58,6 +58,8 @@ TViewer3DPanel::TViewer3DPanel(TWorkspace& workspace, QWidget* parent)
   setToolTip(tr("Drag or arrow keys: turn the machine; wheel or + and -: closer and farther"));
   // The scene tells only the sheet's view of its changes; this view follows
   // the machine while its motor runs, and once more when it stops.
+  // The meshes are read after the window's first frame: drawn once there.
+  connect(&workspace, &TWorkspace::modelsLoaded, this, &TViewer3DPanel::Changed);
   FFollow.setInterval(cFollowInterval);
   connect(&FFollow, &QTimer::timeout, this, [this] {
     const bool running = FForm.Dvigatel->Bsost();

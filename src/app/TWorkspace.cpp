@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
@@ -41,6 +42,7 @@ namespace karvelin {
 namespace {
 
 constexpr const char* cStateKey = "workspace/state";
+constexpr const char* cGeometryKey = "workspace/geometry";
 
 }  // namespace
 
@@ -68,6 +70,15 @@ TWorkspace::TWorkspace(TProgram& program, QWidget* parent) : QMainWindow(parent)
   statusBar()->addPermanentWidget(FZoomText);
   statusBar()->addPermanentWidget(FClockText);
   statusBar()->setSizeGripEnabled(true);
+
+  // The sheet's place stays between sessions: were it taken away, the docks
+  // would take its room and leave the next session's sheet a strip.
+  FSheetPlace = new QWidget;
+  FSheetPlace->setObjectName("SheetPlace");
+  FSheetPlace->setMinimumSize(MinSheet);
+  auto* place = new QVBoxLayout(FSheetPlace);
+  place->setContentsMargins(0, 0, 0, 0);
+  setCentralWidget(FSheetPlace);
 
   BuildDocks();
 }
@@ -204,6 +215,8 @@ void TWorkspace::BuildMenus() {
   FToolBar->addAction(meter);
   BuildLanguageMenu();
   FDockSection = FViewMenu->addSection(tr("Panels"));
+  FViewMenu->addAction(MakeAction("actionResetLayout", tr("&Reset layout"), QKeySequence(),
+                                  [this] { ResetArrangement(); }));
 
   QAction* guide = MakeAction("actionGuide", tr("&Guide"), QKeySequence::HelpContents, [this] { ShowGuide(); });
   guide->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
@@ -248,6 +261,10 @@ QAction* TWorkspace::AddDock(QDockWidget* dock, Qt::DockWidgetArea area, bool on
   addDockWidget(area, dock);
   dock->hide();
   QAction* toggle = dock->toggleViewAction();
+  // Shown by then, with its content made.
+  connect(toggle, &QAction::triggered, dock, [this, dock](bool on) {
+    if (on) GiveRoom(dock);
+  });
   FViewMenu->addAction(toggle);
   if (onToolBar) FToolBar->addAction(toggle);
   return toggle;
@@ -306,7 +323,7 @@ void TWorkspace::BeginSession() {
   // state every panel then reads.
   FNotifierTold = form.Changes().Subscribe(*FNotifier);
   FTime = std::make_unique<TSimulationTime>(form, FProgram.Scheduler(), FProgram.Driver());
-  setCentralWidget(&FProgram.MainWindow());
+  FSheetPlace->layout()->addWidget(&FProgram.MainWindow());
   FInSession = true;
   for (const TSessionDock& d : FSessionDocks)
     if (d.Made == TMade::AtOnce || d.Dock->isVisible()) d.Dock->setWidget(d.Make());
@@ -332,7 +349,6 @@ void TWorkspace::EndSession() {
   for (const TSessionDock& d : FSessionDocks) delete d.Dock->widget();
   FTime.reset();
   // The window belongs to the program, not to Qt's parent chain.
-  takeCentralWidget();
   FProgram.MainWindow().setParent(nullptr);
   FNotifierTold.Reset();
 }
@@ -400,9 +416,7 @@ QRect TWorkspace::Placement(QSize size, QPoint classic, const QRect& available) 
   return {QPoint(x, y), fitted};
 }
 
-void TWorkspace::ShowPlaced() {
-  QSettings settings;
-  if (const QByteArray state = settings.value(cStateKey).toByteArray(); !state.isEmpty()) restoreState(state);
+QRect TWorkspace::ClassicPlacement() {
   // The classic client area plus what the workspace adds above and below it.
   ensurePolished();
   const int chrome = menuBar()->sizeHint().height() + FToolBar->sizeHint().height() +
@@ -411,26 +425,67 @@ void TWorkspace::ShowPlaced() {
   const QSize frame = client.grownBy(ClassicFrame);
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), frame);
-  const QRect placed =
-      Placement(frame, {TMainWindow::FrameLeft, TMainWindow::FrameTop}, available);
-  resize(placed.size().shrunkBy(ClassicFrame));
-  move(placed.topLeft());
+  return Placement(frame, {TMainWindow::FrameLeft, TMainWindow::FrameTop}, available);
+}
+
+void TWorkspace::ShowPlaced() {
+  // Every dock is closed on its side now, as a fresh installation has them.
+  FFreshState = saveState();
+  // The window's geometry and its docks go together: docks restored into a
+  // window of the classic size would leave the sheet a strip between them.
+  QSettings settings;
+  const QByteArray geometry = settings.value(cGeometryKey).toByteArray();
+  if (geometry.isEmpty() || !restoreGeometry(geometry)) {
+    const QRect placed = ClassicPlacement();
+    resize(placed.size().shrunkBy(ClassicFrame));
+    move(placed.topLeft());
+  }
+  if (const QByteArray state = settings.value(cStateKey).toByteArray(); !state.isEmpty()) restoreState(state);
   show();
   // The keyboard's focus is drawn from the first moment, not only once Tab
   // has been pressed.
   setAttribute(Qt::WA_KeyboardFocusChange);
   // The focus starts on the first control of the sheet, which is in sight.
   if (auto* first = FProgram.MainWindow().Content().findChild<QWidget*>("chb_SP")) first->setFocus();
-  FOpenedState = saveState();
+  FOpened = Arrangement();
   FStateTaken = true;
+}
+
+TWorkspace::TArrangement TWorkspace::Arrangement() const {
+  return {isMaximized() || isFullScreen() ? QRect() : geometry(), windowState() & ~Qt::WindowActive, saveState()};
 }
 
 void TWorkspace::SaveArrangement() {
   if (!FStateTaken) return;
-  const QByteArray state = saveState();
-  if (state == FOpenedState) return;
-  QSettings().setValue(cStateKey, state);
-  FOpenedState = state;
+  const TArrangement now = Arrangement();
+  if (now == FOpened) return;
+  QSettings settings;
+  settings.setValue(cGeometryKey, saveGeometry());
+  settings.setValue(cStateKey, now.State);
+  FOpened = now;
+}
+
+void TWorkspace::ResetArrangement() {
+  restoreState(FFreshState);
+  setWindowState(Qt::WindowNoState);
+  const QRect placed = ClassicPlacement();
+  resize(placed.size().shrunkBy(ClassicFrame));
+  move(placed.topLeft());
+  // The next start is a fresh one too, until the trainee arranges again.
+  QSettings settings;
+  settings.remove(cGeometryKey);
+  settings.remove(cStateKey);
+  FOpened = Arrangement();
+}
+
+void TWorkspace::GiveRoom(QDockWidget* dock) {
+  if (!dock->isVisible() || dock->isFloating() || !dock->widget()) return;
+  const QSize wanted = dock->sizeHint();
+  const Qt::DockWidgetArea area = dockWidgetArea(dock);
+  if ((area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) && dock->width() < wanted.width())
+    resizeDocks({dock}, {wanted.width()}, Qt::Horizontal);
+  else if ((area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) && dock->height() < wanted.height())
+    resizeDocks({dock}, {wanted.height()}, Qt::Vertical);
 }
 
 void TWorkspace::closeEvent(QCloseEvent* event) {

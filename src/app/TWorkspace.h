@@ -70,6 +70,7 @@ class TWorkspace : public QMainWindow {
   // Session life, called by the program.
   void BeginSession();
   void EndSession();
+  bool InSession() const { return FInSession; }
 
   // Restores the docks' arrangement and opens the window inside the screen's
   // available area.
@@ -77,12 +78,20 @@ class TWorkspace : public QMainWindow {
   // The frame rectangle for a window whose frame wants `size` at `classic`:
   // there when it fits in `available`, else as large as fits, moved inside.
   static QRect Placement(QSize size, QPoint classic, const QRect& available);
-  // Writes the arrangement if it differs from the one the window opened with.
+  // Writes the arrangement (the window's geometry and its docks) if it
+  // differs from the one the window opened with.
   void SaveArrangement();
+  // The docks as a fresh installation has them (all closed, each on its
+  // side) and the window at its classic place and size.
+  void ResetArrangement();
+  // The sheet is never squeezed below this by the docks around it.
+  static constexpr QSize MinSheet{320, 240};
 
  signals:
   void sessionStarted();
   void sessionEnding();
+  // The session's 3D models have been read (they come after the first frame).
+  void modelsLoaded();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -123,8 +132,26 @@ class TWorkspace : public QMainWindow {
   };
   std::vector<TSessionDock> FSessionDocks;
   bool FInSession = false;
-  QByteArray FOpenedState;
+  // Gives a dock opened by the trainee at least the room its content asks
+  // for along its area (a dock beside another opens at its least otherwise).
+  void GiveRoom(QDockWidget* dock);
+  // The frame rectangle of the classic placement on this screen.
+  QRect ClassicPlacement();
+  // What is kept: the window's place and size when it is not maximised, its
+  // state, and its docks.
+  struct TArrangement {
+    QRect Geometry;
+    Qt::WindowStates WindowState;
+    QByteArray State;
+    friend bool operator==(const TArrangement&, const TArrangement&) = default;
+  };
+  TArrangement Arrangement() const;
+  TArrangement FOpened;
   bool FStateTaken = false;
+  // The docks' state as a fresh installation has it.
+  QByteArray FFreshState;
+  // The central widget, holding each session's sheet.
+  QWidget* FSheetPlace = nullptr;
 };
 
 }  // namespace karvelin

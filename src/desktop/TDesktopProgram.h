@@ -31,6 +31,7 @@ class TDesktopProgram {
   ~TDesktopProgram();
 
   TProgram& Program() { return *FProgram; }
+  TInstructorBench& Bench() { return *FBench; }
   void Show();
 
  private:

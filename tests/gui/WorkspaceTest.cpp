@@ -112,7 +112,7 @@ class WorkspaceTest : public QObject {
       const auto docks = f.Workspace().findChildren<QDockWidget*>();
       QVERIFY(docks.size() >= 3);
       for (QDockWidget* d : docks) QVERIFY2(!d->isVisible(), qPrintable(d->objectName()));
-      QCOMPARE(f.Workspace().centralWidget(), &f.program.MainWindow());
+      QCOMPARE(f.program.MainWindow().parentWidget(), f.Workspace().centralWidget());
       f.Workspace().close();
     }
     QVERIFY2(QDir(FSettingsDir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -137,6 +137,38 @@ class WorkspaceTest : public QObject {
       QVERIFY(dock->widget() && f.Panel<QCheckBox>("op_chb_SP"));
     }
     QSettings().clear();
+  }
+
+  // The window's geometry comes back with its docks; View → Reset layout
+  // closes every dock, puts the window at its classic place and size, and
+  // makes the next start a fresh one.
+  void arrangementKeptWithTheWindowAndReset() {
+    QRect classic;
+    const QRect arranged(100, 80, 1500, 900);
+    {
+      Fixture f;
+      classic = f.Workspace().geometry();
+      f.Workspace().findChild<QDockWidget*>("EventDock")->toggleViewAction()->trigger();
+      f.Workspace().findChild<QDockWidget*>("OperatorDock")->toggleViewAction()->trigger();
+      f.Workspace().setGeometry(arranged);
+      f.Workspace().close();
+    }
+    {
+      Fixture f;
+      QCOMPARE(f.Workspace().geometry(), arranged);
+      QVERIFY(f.Workspace().findChild<QDockWidget*>("EventDock")->isVisible());
+      f.Trigger("actionResetLayout");
+      for (QDockWidget* d : f.Workspace().findChildren<QDockWidget*>())
+        QVERIFY2(!d->isVisible(), qPrintable(d->objectName()));
+      QCOMPARE(f.Workspace().geometry(), classic);
+      QCOMPARE(f.program.MainWindow().size(), QSize(TMainWindow::ClientWidth, TMainWindow::ClientHeight));
+      QVERIFY(QSettings().allKeys().isEmpty());
+      f.Workspace().close();
+    }
+    QVERIFY2(QSettings().allKeys().isEmpty(), "nothing changed since the reset");
+    Fixture f;
+    QCOMPARE(f.Workspace().geometry(), classic);
+    QVERIFY(!f.Workspace().findChild<QDockWidget*>("EventDock")->isVisible());
   }
 
   void classicClientKeptWhenTheScreenHasRoom() {
@@ -301,7 +333,7 @@ class WorkspaceTest : public QObject {
     QCOMPARE(f.program.Scheduler().Now(), 0);
     QCOMPARE(f.Sheet<QSlider>("tb_speed")->value(), TSimulationTime::StartPosition);
     QVERIFY(!f.Panel<QCheckBox>("op_chb_SP")->isChecked());
-    QCOMPARE(f.Workspace().centralWidget(), &f.program.MainWindow());
+    QCOMPARE(f.program.MainWindow().parentWidget(), f.Workspace().centralWidget());
     f.Run(1000);
     QTest::mouseClick(f.Panel<QCheckBox>("op_chb_SP"), Qt::LeftButton);
     QVERIFY(f.Sheet<QCheckBox>("chb_SP")->isChecked());

@@ -773,5 +773,9 @@
         <source>Meter readings</source>
         <translation>Показания вольтметра</translation>
     </message>
+    <message>
+        <source>&amp;Reset layout</source>
+        <translation>&amp;Сбросить расположение</translation>
+    </message>
 </context>
 </TS>

@@ -207,7 +207,7 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace, TRole role) : FWorkspa
   auto* progress = new QTimer(this);
   connect(progress, &QTimer::timeout, this, &TInstructorBench::UpdateExercise);
   progress->start(kProgressMs);
-  if (workspace.centralWidget()) BeginSession();
+  if (workspace.InSession()) BeginSession();
 }
 
 TInstructorBench::~TInstructorBench() { EndSession(); }
