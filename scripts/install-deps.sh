@@ -37,6 +37,8 @@ PACKAGES=(
   # a class over the network: the broker, its tools, the client library, the
   # class record in SQLite, the class's certificates
   mosquitto mosquitto-clients libmosquitto-dev libqt6sql6-sqlite qt6-base-dev openssl
+  # exercises sealed with a training centre's key (AES-256-GCM, libcrypto)
+  libssl-dev
   # the accessibility bus and a client of it, for the screen reader's test
   at-spi2-core python3-pyatspi dbus
 )

@@ -32,7 +32,8 @@ LAYERS = [
     ["app"],
     ["instructor/qt", "classroom/console"],
     ["desktop"],
-    ["programs/karvelin-sim", "programs/karvelin", "programs/karvelin-station", "programs/karvelin-console"],
+    ["programs/karvelin-sim", "programs/karvelin", "programs/karvelin-station", "programs/karvelin-console",
+     "programs/karvelin-seal"],
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QLabel>
@@ -26,6 +27,8 @@
 #include "TEventPanel.h"
 #include "TExerciseMarker.h"
 #include "TExercisePanel.h"
+#include "TExerciseSeal.h"
+#include "TCircuit.h"
 #include "TInstructorBench.h"
 #include "TInstructorPanel.h"
 #include "TMainWindow.h"
@@ -457,6 +460,38 @@ class InstructorBenchTest : public QObject {
     const QString html = QString::fromUtf8(Contents(dir.filePath("r.html")));
     QVERIFY(html.contains("<td>instructor</td><td>fault PK coil-open</td>"));
     QVERIFY(html.contains("<td>script</td><td>repair NPS_K1</td>"));
+  }
+
+  // A sealed exercise opens in the trainee's window with the centre's key
+  // from the configuration folder, its faults set as from a plain file;
+  // without that key, or with another centre's, it is refused with why.
+  void sealedExerciseOpensWithTheCentresKeyOnly() {
+    QTemporaryDir dir;
+    const QByteArray home = qgetenv("XDG_CONFIG_HOME"), dirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.filePath("system")));
+    const auto key = karvelin::TExerciseSeal::NewKey();
+    QVERIFY(key);
+    const std::string sealed =
+        karvelin::TExerciseSeal::Seal("title: t\ntask: t\nfault: NPS_K1 front-open\nname: NPS_K1\n", *key);
+    QVERIFY(WriteFile(dir.filePath("sealed.exercise"), sealed.c_str()));
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace(), Trainee);
+    program.Show();
+    QString error;
+    QVERIFY(!bench.OpenExercise(dir.filePath("sealed.exercise"), error));
+    QVERIFY2(error.contains("no exercise key"), qPrintable(error));
+    QVERIFY(QDir().mkpath(dir.filePath("config/karvelin")));
+    const std::string other = karvelin::TExerciseSeal::KeyText(*karvelin::TExerciseSeal::NewKey());
+    QVERIFY(WriteFile(dir.filePath("config/karvelin/exercise.key"), other.c_str()));
+    QVERIFY(!bench.OpenExercise(dir.filePath("sealed.exercise"), error));
+    QVERIFY2(error.contains("another training centre"), qPrintable(error));
+    QFile::remove(dir.filePath("config/karvelin/exercise.key"));
+    QVERIFY(WriteFile(dir.filePath("config/karvelin/exercise.key"), karvelin::TExerciseSeal::KeyText(*key).c_str()));
+    QVERIFY2(bench.OpenExercise(dir.filePath("sealed.exercise"), error), qPrintable(error));
+    QCOMPARE(program.Form1().Circuit().Fault("NPS_K1"), karvelin::TFaultKind::FrontOpen);
+    for (auto [name, value] : {std::pair{"XDG_CONFIG_HOME", home}, std::pair{"XDG_CONFIG_DIRS", dirs}})
+      value.isNull() ? qunsetenv(name) : qputenv(name, value);
   }
 };
 

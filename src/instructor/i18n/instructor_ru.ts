@@ -290,6 +290,18 @@
         <source>script</source>
         <translation>сценарий</translation>
     </message>
+    <message>
+        <source>This exercise is sealed for a training centre, and this computer has no exercise key (karvelin/exercise.key in %1).</source>
+        <translation>Упражнение запечатано для учебного центра, а на этом компьютере нет ключа упражнений (karvelin/exercise.key в %1).</translation>
+    </message>
+    <message>
+        <source>%1 is sealed for another training centre: this computer&apos;s exercise key does not open it.</source>
+        <translation>%1 запечатано для другого учебного центра: ключ упражнений этого компьютера его не открывает.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or was changed after it was sealed.</source>
+        <translation>%1 повреждено или изменено после того, как было запечатано.</translation>
+    </message>
 </context>
 <context>
     <name>karvelin::TInstructorPanel</name>

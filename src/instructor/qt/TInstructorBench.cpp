@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
@@ -29,6 +30,7 @@
 #include "TMeterPanel.h"
 #include "TExercisePanel.h"
 #include "TExerciseReport.h"
+#include "TExerciseSeal.h"
 #include "TInstructorPanel.h"
 #include "TLanguage.h"
 #include "TMainWindow.h"
@@ -283,9 +285,45 @@ void TInstructorBench::EndSession() {
   UpdateNameAction();
 }
 
+// The training centre's exercise key, for sealed exercises: the first
+// karvelin/exercise.key of the user's and the system's configuration folders
+// (~/.config, /etc/xdg) that holds one.
+std::optional<TExerciseSeal::TKey> TInstructorBench::ExerciseKey(QString& error) {
+  const QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
+                                                      QStringLiteral("karvelin/exercise.key"));
+  error = tr("This exercise is sealed for a training centre, and this computer has no exercise key "
+             "(karvelin/exercise.key in %1).")
+              .arg(QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).join(QStringLiteral(", ")));
+  for (const QString& file : files) {
+    std::string text, why;
+    QString unread;
+    if (!TUserFile::Read(file, 1024, text, unread)) {
+      error = unread;
+      continue;
+    }
+    if (std::optional<TExerciseSeal::TKey> key = TExerciseSeal::ReadKey(text, why)) return key;
+    error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), QString::fromStdString(why));
+  }
+  return std::nullopt;
+}
+
 bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
   std::string text;
   if (!TUserFile::Read(path, TExercise::MaxSize, text, error)) return false;
+  if (TExerciseSeal::IsSealed(text)) {
+    const std::optional<TExerciseSeal::TKey> key = ExerciseKey(error);
+    if (!key) return false;
+    std::string why;
+    std::optional<std::string> opened = TExerciseSeal::Open(text, *key, why);
+    if (!opened) {
+      error = why.find("another key") != std::string::npos
+                  ? tr("%1 is sealed for another training centre: this computer's exercise key does not open it.")
+                        .arg(QDir::toNativeSeparators(path))
+                  : tr("%1 is damaged or was changed after it was sealed.").arg(QDir::toNativeSeparators(path));
+      return false;
+    }
+    text = std::move(*opened);
+  }
   auto exercise = std::make_unique<TExercise>();
   if (!exercise->Parse(text, Session().Catalog)) {
     error = LineError(path, *exercise->Error());

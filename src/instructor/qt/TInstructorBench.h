@@ -2,6 +2,8 @@
 #include <functional>
 #include <QObject>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -55,7 +57,8 @@ class TInstructorBench : public QObject {
 
   // Starts an exercise: a fresh session, its faults and setup played at
   // once, the trainee's turn from then on. False with a message when the
-  // file cannot be read or is not a good exercise.
+  // file cannot be read or is not a good exercise. A sealed exercise is
+  // opened with the training centre's exercise key.
   bool OpenExercise(const QString& path, QString& error);
   // Runs an instructor's command (`fault NAME KIND`, `repair NAME`, `repair
   // all`) in the window now; what went wrong, or nothing.
@@ -78,6 +81,7 @@ class TInstructorBench : public QObject {
   void StopPlayback();
 
  private:
+  static std::optional<std::array<std::uint8_t, 32>> ExerciseKey(QString& error);
   struct TSession;
   TSession& Session();
   void BeginSession();
