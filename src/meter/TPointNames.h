@@ -14,6 +14,11 @@ class TPointNames {
   // The sheet's designation of an element of the netlist ("NPS" -> "НПС");
   // the element's own name when the sheet gives it none.
   static std::string Designation(std::string_view element);
+  // An element as the sheet names it: a relay, machine or lamp by its
+  // designation ("ОК"), a contact by its relay's and its springs' numbers
+  // ("НПС 61-62", "НПС 21-22-23" for a front and a back on one common
+  // spring); its own name when the sheet gives it none.
+  static std::string OfElement(std::string_view element);
 };
 
 }  // namespace karvelin

@@ -28,6 +28,7 @@
 #include "TCircuit.h"
 #include "TClassConsole.h"
 #include "TClassRecord.h"
+#include "TPointNames.h"
 #include "TScenarioRunner.h"
 #include "TStationSheet.h"
 
@@ -354,10 +355,19 @@ void TConsoleWindow::AskFault() {
   auto* form = new QFormLayout(&dialog);
   auto* element = new TSteadyCombo;
   auto* kind = new TSteadyCombo;
-  for (const std::string& name : circuit.FaultableElements()) element->addItem(QString::fromStdString(name));
+  // Each element as the sheet names it; two the sheet names alike are told
+  // apart by their order.
+  const std::vector<std::string> names = circuit.FaultableElements();
+  QStringList shown;
+  for (const std::string& name : names) shown << QString::fromStdString(TPointNames::OfElement(name));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    QString text = shown[int(i)];
+    if (shown.count(text) > 1) text += QStringLiteral(" (%1)").arg(shown.mid(0, int(i) + 1).count(text));
+    element->addItem(text, QString::fromStdString(names[i]));
+  }
   auto fillKinds = [&] {
     kind->clear();
-    for (TFaultKind k : circuit.FaultKinds(element->currentText().toStdString()))
+    for (TFaultKind k : circuit.FaultKinds(element->currentData().toString().toStdString()))
       kind->addItem(QString::fromLatin1(TCircuit::FaultName(k)));
   };
   connect(element, &QComboBox::currentIndexChanged, &dialog, fillKinds);
@@ -370,7 +380,7 @@ void TConsoleWindow::AskFault() {
   form->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted || kind->currentText().isEmpty()) return;
   SendToChosen(TClassMessage("fault")
-                   .Set("element", element->currentText().toStdString())
+                   .Set("element", element->currentData().toString().toStdString())
                    .Set("kind", kind->currentText().toStdString()));
 }
 

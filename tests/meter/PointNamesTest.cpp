@@ -1,0 +1,24 @@
+// Elements named as the sheet names them, read from the netlist's
+// designations and its contacts' springs.
+#include <gtest/gtest.h>
+
+#include "TPointNames.h"
+
+namespace {
+
+TEST(PointNames, ElementsAsTheSheetNamesThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"NPS", "НПС"},                 // a relay
+      {"OK", "ОК"},
+      {"SP", "СП 8-22СП"},            // a section's relay by its section
+      {"Dvigatel", "СП-6 стр18"},     // a point machine
+      {"L_G", "З"},                   // a lamp
+      {"NPS_K1", "НПС 61-62"},        // a front contact
+      {"NPS_K3", "НПС 21-22-23"},     // a front and a back on one spring
+      {"OK_PK1", "ОК 131-132"},       // its back spring is drawn as one of ППС's
+      {"no-such-element", "no-such-element"},
+  };
+  for (const auto& [element, shown] : cases) EXPECT_EQ(karvelin::TPointNames::OfElement(element), shown) << element;
+}
+
+}  // namespace
