@@ -133,7 +133,9 @@ void TWorkspace::BuildMenus() {
   step->setIcon(s->standardIcon(QStyle::SP_MediaSkipForward));
   step->setToolTip(tr("Step: run to the next event and pause again") + " (F6)");
   QAction* restart = MakeAction("actionRestart", tr("&Restart"), QKeySequence(Qt::CTRL | Qt::Key_R),
-                                [this] { FProgram.Restart(); });
+                                [this] {
+                                  if (MayLeave()) FProgram.Restart();
+                                });
   restart->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
   restart->setToolTip(tr("Restart: back to the start-up state") + " (Ctrl+R)");
   FSimulationMenu->addAction(pause);
@@ -489,6 +491,10 @@ void TWorkspace::GiveRoom(QDockWidget* dock) {
 }
 
 void TWorkspace::closeEvent(QCloseEvent* event) {
+  if (!MayLeave()) {
+    event->ignore();
+    return;
+  }
   SaveArrangement();
   QMainWindow::closeEvent(event);
 }

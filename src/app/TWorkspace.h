@@ -71,6 +71,11 @@ class TWorkspace : public QMainWindow {
   void BeginSession();
   void EndSession();
   bool InSession() const { return FInSession; }
+  // Asked before a restart or a quit the user asked for: whether the work
+  // they would end may go (the owner of the work asks the user). One check
+  // at a time; an empty one lets everything go.
+  void SetLeaveCheck(std::function<bool()> check) { FLeaveCheck = std::move(check); }
+  bool MayLeave() const { return !FLeaveCheck || FLeaveCheck(); }
 
   // Restores the docks' arrangement and opens the window inside the screen's
   // available area.
@@ -150,6 +155,7 @@ class TWorkspace : public QMainWindow {
   bool FStateTaken = false;
   // The docks' state as a fresh installation has it.
   QByteArray FFreshState;
+  std::function<bool()> FLeaveCheck;
   // The central widget, holding each session's sheet.
   QWidget* FSheetPlace = nullptr;
 };

@@ -111,6 +111,8 @@ class LayoutUnderXTest : public QObject {
       QVERIFY2(p.Bench().OpenExercise(KARVELIN_EXERCISE, error), qPrintable(error));
       QTest::qWait(300);
       CheckSheetAndViewer(p, "exercise opened");
+      // A finished attempt lets the window close without a question.
+      p.Bench().FinishExercise();
       w.close();
     }
   }

@@ -8,6 +8,8 @@
 #include <QDockWidget>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QDir>
@@ -417,6 +419,52 @@ class InstructorBenchTest : public QObject {
     QCOMPARE(later.TimeMs, atFinish.TimeMs);
     QCOMPARE(later.Actions, 1);
     QVERIFY(!later.Solved && later.Named.empty());
+  }
+
+  // A restart or a quit during an attempt asks first; "go on" keeps the
+  // attempt, "leave" ends it; with no attempt running (none open, or one
+  // finished) nothing is asked.
+  void leavingARunningAttemptAsksFirst() {
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace(), Trainee);
+    karvelin::TWorkspace& w = program.Workspace();
+    program.Show();
+    int asked = 0;
+    // Answers the question when it comes, with the button of that text.
+    auto answer = [&](const QString& button) {
+      QTimer::singleShot(0, [&asked, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box && box->objectName() == "LeaveAttemptQuestion");
+        ++asked;
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == button) b->click();
+      });
+    };
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY2(OpenExerciseText(bench, dir, "title: t\ntask: t\nname: PK\n", error), qPrintable(error));
+    QTest::qWait(300);
+    const std::int64_t before = program.Scheduler().Now();
+    answer("Go on with it");
+    w.Action("actionRestart")->trigger();
+    QCOMPARE(asked, 1);
+    QVERIFY(bench.AttemptRunning());
+    QVERIFY(program.Scheduler().Now() >= before);
+    answer("Go on with it");
+    QVERIFY(!w.close());
+    QCOMPARE(asked, 2);
+    QVERIFY(w.isVisible());
+    answer("Leave the exercise");
+    w.Action("actionRestart")->trigger();
+    QCOMPARE(asked, 3);
+    QVERIFY(!bench.Exercise() && !bench.AttemptRunning());
+    // Nothing running: a restart goes at once.
+    w.Action("actionRestart")->trigger();
+    QVERIFY2(OpenExerciseText(bench, dir, "title: t\ntask: t\nname: PK\n", error), qPrintable(error));
+    bench.FinishExercise();
+    w.Action("actionRestart")->trigger();
+    QVERIFY(w.close());
+    QCOMPARE(asked, 3);
   }
 
   // The trainee's window has no instructor's panel and plays no script that

@@ -13,6 +13,33 @@
     </message>
 </context>
 <context>
+    <name>karvelin::TCommandLine</name>
+    <message>
+        <source>A training simulator of the relay control circuit of a paired point.</source>
+        <translation>Тренажёр схемы релейного управления спаренной стрелкой.</translation>
+    </message>
+    <message>
+        <source>Opens the exercise given, or the circuit at rest. The window&apos;s arrangement and the language are kept in the settings (~/.config/Karvelin/Karvelin.conf).</source>
+        <translation>Открывает заданное упражнение или схему в покое. Расположение окна и язык хранятся в настройках (~/.config/Karvelin/Karvelin.conf).</translation>
+    </message>
+    <message>
+        <source>exercise</source>
+        <translation>упражнение</translation>
+    </message>
+    <message>
+        <source>An exercise file (.exercise) to open at start.</source>
+        <translation>Файл упражнения (.exercise), открываемый при запуске.</translation>
+    </message>
+    <message>
+        <source>[exercise]</source>
+        <translation>[упражнение]</translation>
+    </message>
+    <message>
+        <source>One exercise at a time: %1 files given.</source>
+        <translation>Открывается одно упражнение за раз, а задано файлов: %1.</translation>
+    </message>
+</context>
+<context>
     <name>karvelin::TElementDetailsPanel</name>
     <message>
         <source>&lt;p&gt;Click or double-click a relay, contact, lamp or picture on the sheet to see it here.&lt;/p&gt;</source>

@@ -302,6 +302,22 @@
         <source>%1 is damaged or was changed after it was sealed.</source>
         <translation>%1 повреждено или изменено после того, как было запечатано.</translation>
     </message>
+    <message>
+        <source>Exercise not finished</source>
+        <translation>Упражнение не закончено</translation>
+    </message>
+    <message>
+        <source>The exercise &quot;%1&quot; is not finished. Leaving it now loses the attempt.</source>
+        <translation>Упражнение «%1» не закончено. Если выйти из него сейчас, попытка будет потеряна.</translation>
+    </message>
+    <message>
+        <source>Leave the exercise</source>
+        <translation>Выйти из упражнения</translation>
+    </message>
+    <message>
+        <source>Go on with it</source>
+        <translation>Продолжить упражнение</translation>
+    </message>
 </context>
 <context>
     <name>karvelin::TInstructorPanel</name>

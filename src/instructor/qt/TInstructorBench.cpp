@@ -9,6 +9,8 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
@@ -205,6 +207,8 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace, TRole role) : FWorkspa
   UpdatePlaybackActions();
 
   connect(&workspace, &TWorkspace::sessionStarted, this, &TInstructorBench::BeginSession);
+  // A quit or a restart during an attempt asks first.
+  workspace.SetLeaveCheck([this] { return MayLeaveAttempt(); });
   connect(&workspace, &TWorkspace::sessionEnding, this, &TInstructorBench::EndSession);
   auto* progress = new QTimer(this);
   connect(progress, &QTimer::timeout, this, &TInstructorBench::UpdateExercise);
@@ -212,7 +216,26 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace, TRole role) : FWorkspa
   if (workspace.InSession()) BeginSession();
 }
 
-TInstructorBench::~TInstructorBench() { EndSession(); }
+TInstructorBench::~TInstructorBench() {
+  FWorkspace.SetLeaveCheck(nullptr);
+  EndSession();
+}
+
+bool TInstructorBench::AttemptRunning() const { return FExercise && FSession && FSession->Marker && !FResultShown; }
+
+bool TInstructorBench::MayLeaveAttempt() {
+  if (!AttemptRunning()) return true;
+  QMessageBox box(QMessageBox::Question, tr("Exercise not finished"),
+                  tr("The exercise \"%1\" is not finished. Leaving it now loses the attempt.")
+                      .arg(QString::fromStdString(FExercise->Title(TLanguage::Current().toStdString()))),
+                  QMessageBox::NoButton, &FWorkspace);
+  box.setTextFormat(Qt::PlainText);
+  box.setObjectName("LeaveAttemptQuestion");
+  QPushButton* leave = box.addButton(tr("Leave the exercise"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(box.addButton(tr("Go on with it"), QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == leave;
+}
 
 TTimingRecorder* TInstructorBench::Recorder() const { return FSession ? &FSession->Recorder : nullptr; }
 TActionRecorder* TInstructorBench::Actions() const { return FSession ? &FSession->Actions : nullptr; }
@@ -279,6 +302,7 @@ void TInstructorBench::EndSession() {
   if (FExercise) {
     FExercise.reset();
     FExercisePanel->SetExercise(nullptr, {});
+    FWorkspace.setWindowTitle(QStringLiteral("Karvelin"));
     WithholdAids(false);
     if (QAction* tool = FWorkspace.Action("actionMeter")) tool->setEnabled(true);
   }
@@ -359,6 +383,8 @@ bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
   FResultShown = false;
   UpdateNameAction();
   FExercisePanel->SetExercise(FExercise.get(), TLanguage::Current());
+  // The window says which exercise is open (Qt adds the program's name).
+  FWorkspace.setWindowTitle(QString::fromStdString(FExercise->Title(TLanguage::Current().toStdString())));
   FExerciseDock->show();
   FExerciseDock->raise();
   UpdateExercise();
@@ -625,9 +651,14 @@ void TInstructorBench::AskFile(TFileUse use, const QString& title, const QString
   if (!path.isEmpty() && !act(path, error)) TUserFile::Warn(&FWorkspace, failure, error);
 }
 
+void TInstructorBench::OpenExerciseFile(const QString& path) {
+  QString error;
+  if (MayLeaveAttempt() && !OpenExercise(path, error)) TUserFile::Warn(&FWorkspace, tr("Open exercise"), error);
+}
+
 void TInstructorBench::AskOpenExercise() {
   AskFile(TFileUse::Open, tr("Open exercise"), tr("Exercises (*.exercise)"), tr("Open exercise"),
-          [this](const QString& path, QString& error) { return OpenExercise(path, error); });
+          [this](const QString& path, QString& error) { return !MayLeaveAttempt() || OpenExercise(path, error); });
 }
 
 void TInstructorBench::AskSaveActions() {

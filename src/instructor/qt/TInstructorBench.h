@@ -60,6 +60,9 @@ class TInstructorBench : public QObject {
   // file cannot be read or is not a good exercise. A sealed exercise is
   // opened with the training centre's exercise key.
   bool OpenExercise(const QString& path, QString& error);
+  // Opens an exercise the user chose (a running attempt asks first), saying
+  // in a message box what went wrong.
+  void OpenExerciseFile(const QString& path);
   // Runs an instructor's command (`fault NAME KIND`, `repair NAME`, `repair
   // all`) in the window now; what went wrong, or nothing.
   std::string RunInstructorCommand(const std::string& command);
@@ -71,6 +74,11 @@ class TInstructorBench : public QObject {
   // One aid withheld by the open exercise: paths, marks, details or tips.
   bool AidWithheld(std::string_view aid) const;
   void FinishExercise();
+  // An exercise is open and its attempt not finished.
+  bool AttemptRunning() const;
+  // Whether the running attempt may be given up: asks the trainee when one
+  // runs.
+  bool MayLeaveAttempt();
   bool SaveReport(const QString& path, const QString& trainee, QString& error) const;
   bool SaveActions(const QString& path, QString& error) const;
   // Plays a script in the window from now, on the running clock.

@@ -1,17 +1,22 @@
 // Karvelin: the desktop program, the trainee's (karvelin) or, built with
 // KARVELIN_INSTRUCTOR, the instructor's (karvelin-instructor, with the
-// instructor's panel). It takes no command line; the only thing it writes is
-// its settings (the docks' arrangement, the language), and only once the
-// user changed them.
+// instructor's panel). Its command line: --help, --version, and an exercise
+// file to open at start. The only thing it writes is its settings (the
+// window's arrangement, the language), and only once the user changed them.
 #include <QApplication>
 #include <csignal>
+#include <cstdio>
 
+#include "TCommandLine.h"
 #include "TDesktopProgram.h"
+#include "TInstructorBench.h"
 
 int main(int argc, char* argv[]) {
   // A file size limit (ulimit -f) fails a save like a full disk, reported in
   // the window, rather than killing the program with the trainee's work.
   std::signal(SIGXFSZ, SIG_IGN);
+  // --help and --version need no display.
+  if (const auto status = karvelin::TCommandLine::AnswerAtOnce(argc, argv)) return *status;
   // The sheet and the pictures are decoded on a second core while Qt starts.
   auto pictures = karvelin::TDesktopProgram::PrepareFirstSession();
   QApplication app(argc, argv);
@@ -21,6 +26,12 @@ int main(int argc, char* argv[]) {
   constexpr auto role = karvelin::TInstructorBench::TRole::Trainee;
 #endif
   karvelin::TDesktopProgram program(app, role, std::move(pictures));
+  karvelin::TCommandLine line;
+  if (!line.Parse(QCoreApplication::arguments())) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::arguments().constFirst()), qPrintable(line.Error()));
+    return 2;
+  }
   program.Show();
+  if (!line.Exercise().isEmpty()) program.Bench().OpenExerciseFile(line.Exercise());
   return app.exec();
 }
