@@ -1,7 +1,6 @@
 #include "TEventPanel.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -171,8 +170,8 @@ std::string TEventPanel::Csv() const { return std::string(TEventLog::Header) + '
 bool TEventPanel::SaveCsv(const QString& file, QString& error) const { return TUserFile::Write(file, Csv(), error); }
 
 void TEventPanel::SaveAs() {
-  const QString file = QFileDialog::getSaveFileName(this, tr("Save the event log"), QStringLiteral("events.csv"),
-                                                    tr("CSV files (*.csv)"));
+  const QString file = TUserFile::AskSave(this, tr("Save the event log"), QStringLiteral("events.csv"),
+                                          tr("CSV files (*.csv)"), QStringLiteral("csv"));
   QString error;
   if (!file.isEmpty() && !SaveCsv(file, error)) TUserFile::Warn(this, tr("Save the event log"), error);
 }

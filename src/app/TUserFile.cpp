@@ -1,12 +1,16 @@
 #include "TUserFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <cstdint>
 #include <cstring>
 #include <span>
 
+#include "TDataFolder.h"
 #include "TFileError.h"
 #include "TFileRead.h"
 #include "TFileReplace.h"
@@ -54,6 +58,40 @@ void TUserFile::Warn(QWidget* parent, const QString& title, const QString& text)
   QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+}  // namespace karvelin
+
+namespace karvelin {
+
+QString TUserFile::Folder(TFolder folder) {
+  if (folder == TFolder::Exercises) {
+    const QDir installed(QDir(QCoreApplication::applicationDirPath()).filePath(
+        QString::fromLatin1(TDataFolder::InstalledRelativeToPrograms) + QStringLiteral("/exercises")));
+    if (installed.exists()) return installed.canonicalPath();
+  }
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString TUserFile::AskSave(QWidget* parent, const QString& title, const QString& name, const QString& filter,
+                           const QString& extension) {
+  QFileDialog dialog(parent, title, QDir(Folder(TFolder::Documents)).filePath(name), filter);
+  dialog.setObjectName("SaveFileDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(extension);
+  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().constFirst()
+                                                                                 : QString();
+}
+
+QString TUserFile::AskOpen(QWidget* parent, const QString& title, const QString& filter, TFolder folder) {
+  QFileDialog dialog(parent, title, Folder(folder), filter);
+  dialog.setObjectName("OpenFileDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().constFirst()
+                                                                                 : QString();
 }
 
 }  // namespace karvelin

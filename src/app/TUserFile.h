@@ -24,6 +24,17 @@ class TUserFile {
   // A warning whose text is shown as it is: text from files (a title, a
   // script's words, a file name) is never taken for markup.
   static void Warn(QWidget* parent, const QString& title, const QString& text);
+
+  // The file dialogs: they open in the user's documents folder (an
+  // exercise's in the installed exercises), suggest `name` for a file to
+  // save and give it `extension` (without the dot) when the user typed none.
+  // Empty when the user cancelled.
+  static QString AskSave(QWidget* parent, const QString& title, const QString& name, const QString& filter,
+                         const QString& extension);
+  enum class TFolder { Documents, Exercises };
+  static QString AskOpen(QWidget* parent, const QString& title, const QString& filter,
+                         TFolder folder = TFolder::Documents);
+  static QString Folder(TFolder folder);
 };
 
 }  // namespace karvelin

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QTimer>
 #include <QDockWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +43,7 @@
 #include "TScenarioScript.h"
 #include "TScheduler.h"
 #include "TSimulationTime.h"
+#include "TUserFile.h"
 #include "TWorkspace.h"
 #include "Unit1.h"
 
@@ -339,6 +342,27 @@ class WorkspaceTest : public QObject {
     QVERIFY(f.Sheet<QCheckBox>("chb_SP")->isChecked());
     f.Run(1000);
     QCOMPARE(f.Log(), SimLog("wait 1000\nset chb_SP on\nwait 1000\n", f.program.DecimalSeparator()));
+  }
+
+  // The save dialog opens in the user's documents folder with a name
+  // suggested, and a name typed without an extension gets it.
+  void saveDialogStartsInTheDocumentsAndAddsTheExtension() {
+    Fixture f;
+    f.ShowDock("EventDock");
+    f.Run(1000);
+    QTemporaryDir dir;
+    QString seenFolder;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      seenFolder = dialog->directory().absolutePath();
+      dialog->selectFile(dir.filePath("log"));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    f.Panel<TEventPanel>("EventPanel")->SaveAs();
+    QCOMPARE(seenFolder, QDir(TUserFile::Folder(TUserFile::TFolder::Documents)).absolutePath());
+    QVERIFY(QFile::exists(dir.filePath("log.csv")));
+    QVERIFY(!QFile::exists(dir.filePath("log")));
   }
 
   void eventsInWordsAndSavedAsCsv() {

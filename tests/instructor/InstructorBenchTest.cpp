@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -110,7 +111,15 @@ class InstructorBenchTest : public QObject {
   static constexpr auto Instructor = karvelin::TInstructorBench::TRole::Instructor;
   static constexpr auto Trainee = karvelin::TInstructorBench::TRole::Trainee;
 
+  // The window closed here writes its arrangement: never into the user's settings.
+  QTemporaryDir FSettingsDir;
+
  private slots:
+  void initTestCase() {
+    QVERIFY(FSettingsDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FSettingsDir.path());
+  }
+
   void exerciseOpensNamesAndReports() {
     karvelin::TProgram program;
     karvelin::TInstructorBench bench(program.Workspace(), Instructor);

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDockWidget>
 #include <QDir>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QStandardPaths>
@@ -643,10 +642,12 @@ bool TInstructorBench::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void TInstructorBench::AskFile(TFileUse use, const QString& title, const QString& filter, const QString& failure,
+void TInstructorBench::AskFile(TFileUse use, const QString& title, const QString& name, const QString& filter,
+                               const QString& failure,
                                const std::function<bool(const QString&, QString&)>& act) {
-  const QString path = use == TFileUse::Save ? QFileDialog::getSaveFileName(&FWorkspace, title, QString(), filter)
-                                             : QFileDialog::getOpenFileName(&FWorkspace, title, QString(), filter);
+  const QString path = use == TFileUse::OpenExercise ? TUserFile::AskOpen(&FWorkspace, title, filter, TUserFile::TFolder::Exercises)
+                       : use == TFileUse::Open ? TUserFile::AskOpen(&FWorkspace, title, filter)
+                                               : TUserFile::AskSave(&FWorkspace, title, name, filter, QStringLiteral("txt"));
   QString error;
   if (!path.isEmpty() && !act(path, error)) TUserFile::Warn(&FWorkspace, failure, error);
 }
@@ -657,17 +658,18 @@ void TInstructorBench::OpenExerciseFile(const QString& path) {
 }
 
 void TInstructorBench::AskOpenExercise() {
-  AskFile(TFileUse::Open, tr("Open exercise"), tr("Exercises (*.exercise)"), tr("Open exercise"),
+  AskFile(TFileUse::OpenExercise, tr("Open exercise"), {}, tr("Exercises (*.exercise)"), tr("Open exercise"),
           [this](const QString& path, QString& error) { return !MayLeaveAttempt() || OpenExercise(path, error); });
 }
 
 void TInstructorBench::AskSaveActions() {
-  AskFile(TFileUse::Save, tr("Save actions as a script"), tr("Scripts (*.txt)"), tr("Save actions"),
+  AskFile(TFileUse::Save, tr("Save actions as a script"), QStringLiteral("actions.txt"), tr("Scripts (*.txt)"),
+          tr("Save actions"),
           [this](const QString& path, QString& error) { return SaveActions(path, error); });
 }
 
 void TInstructorBench::AskPlayScript() {
-  AskFile(TFileUse::Open, tr("Play script"), tr("Scripts (*.txt);;All files (*)"), tr("Play script"),
+  AskFile(TFileUse::Open, tr("Play script"), {}, tr("Scripts (*.txt);;All files (*)"), tr("Play script"),
           [this](const QString& path, QString& error) { return PlayScript(path, error); });
 }
 
@@ -689,8 +691,8 @@ void TInstructorBench::AskSaveReport() {
                    .trimmed();
     if (!ok || FTrainee.isEmpty()) return;
   }
-  const QString path = QFileDialog::getSaveFileName(&FWorkspace, tr("Save report"), QString(),
-                                                    tr("Web pages (*.html)"));
+  const QString path = TUserFile::AskSave(&FWorkspace, tr("Save report"), QStringLiteral("report.html"),
+                                          tr("Web pages (*.html)"), QStringLiteral("html"));
   QString error;
   if (!path.isEmpty() && !SaveReport(path, FTrainee, error)) TUserFile::Warn(&FWorkspace, tr("Save report"), error);
 }

@@ -99,10 +99,10 @@ class TInstructorBench : public QObject {
   void UpdatePlaybackActions();
   void UpdateNameAction();
   void WithholdAids(bool withhold);
-  enum class TFileUse { Open, Save };
-  // Asks for a file to open or to save, hands it to `act` and shows what went
-  // wrong under the title `failure`.
-  void AskFile(TFileUse use, const QString& title, const QString& filter, const QString& failure,
+  enum class TFileUse { OpenExercise, Open, Save };
+  // Asks for a file to open or to save (suggesting `name`), hands it to `act`
+  // and shows what went wrong under the title `failure`.
+  void AskFile(TFileUse use, const QString& title, const QString& name, const QString& filter, const QString& failure,
                const std::function<bool(const QString&, QString&)>& act);
   void AskOpenExercise();
   void AskSaveActions();

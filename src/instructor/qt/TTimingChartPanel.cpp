@@ -1,7 +1,6 @@
 #include "TTimingChartPanel.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -149,15 +148,16 @@ bool TTimingChartPanel::ExportVcd(const QString& path, QString& error) const {
 }
 
 void TTimingChartPanel::AskExportPng() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Export the timing chart as PNG"), QString(),
-                                                    tr("PNG pictures (*.png)"));
+  const QString path = TUserFile::AskSave(this, tr("Export the timing chart as PNG"), QStringLiteral("timing.png"),
+                                          tr("PNG pictures (*.png)"), QStringLiteral("png"));
   QString error;
   if (!path.isEmpty() && !ExportPng(path, error)) TUserFile::Warn(this, tr("Export PNG"), error);
 }
 
 void TTimingChartPanel::AskExportVcd() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Export the timing chart as a value change dump"),
-                                                    QString(), tr("Value change dumps (*.vcd)"));
+  const QString path = TUserFile::AskSave(this, tr("Export the timing chart as a value change dump"),
+                                          QStringLiteral("timing.vcd"), tr("Value change dumps (*.vcd)"),
+                                          QStringLiteral("vcd"));
   QString error;
   if (!path.isEmpty() && !ExportVcd(path, error)) TUserFile::Warn(this, tr("Export VCD"), error);
 }
