@@ -171,7 +171,12 @@ TEST_F(StationEngineTest, MirrorRebuildsTheStationsCircuit) {
     }
   };
   ASSERT_TRUE(Command(TClassMessage("watch").Set("on", "1")));
+  // The exercise starts on a window made ahead of it, which must be as fresh
+  // as one made then.
+  Engine.PrepareWindow();
+  ASSERT_TRUE(Engine.WindowPrepared());
   Start();
+  EXPECT_FALSE(Engine.WindowPrepared());
   Act("select rg_sk 2");
   Run(1700);
   ASSERT_TRUE(Command(TClassMessage("fault").Set("element", "PPS").Set("kind", "stuck")));

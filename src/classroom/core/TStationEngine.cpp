@@ -57,7 +57,7 @@ void TStationEngine::Build() {
   FEngineTold.Reset();
   FPlayer.reset();
   FRecorder.reset();
-  FRunner = std::make_unique<TScenarioRunner>(*FResources, TForm1Options{});
+  FRunner = FSpare ? std::move(FSpare) : std::make_unique<TScenarioRunner>(*FResources, TForm1Options{});
   FPlayer = std::make_unique<TScriptPlayer>(FRunner->Scheduler(), FRunner->Form(), FRunner->Catalog(),
                                             FRunner->Board(), FSink);
   FRecorder = std::make_unique<TActionRecorder>(FRunner->Form(), FRunner->Scheduler());
@@ -76,6 +76,10 @@ void TStationEngine::Build() {
   }
   FLog.clear();
   FLastClock = 0;
+}
+
+void TStationEngine::PrepareWindow() {
+  if (!FSpare) FSpare = std::make_unique<TScenarioRunner>(*FResources, TForm1Options{});
 }
 
 void TStationEngine::Changed(const TComponent&, std::string_view, const TPropValue&) { FDirty = true; }

@@ -56,6 +56,12 @@ class TStationEngine : public TChangeObserver {
   std::function<void()> OnLeaving, OnReset;
   const std::string& Station() const { return FStation; }
 
+  // Makes the fresh window the next exercise starts on, ahead of it (to be
+  // called while the station has nothing else to do): taking an exercise up
+  // then waits for its setup only.
+  void PrepareWindow();
+  bool WindowPrepared() const { return FSpare != nullptr; }
+
   // Brings the virtual clock up to t (nothing moves while frozen), plays the
   // exercise's setup on the way, then says what changed.
   void AdvanceTo(std::int64_t t);
@@ -110,6 +116,7 @@ class TStationEngine : public TChangeObserver {
 
   std::shared_ptr<const TForm1Resources> FResources;
   std::unique_ptr<TScenarioRunner> FRunner;
+  std::unique_ptr<TScenarioRunner> FSpare;  // fresh, untouched, for the next exercise
   std::ostringstream FSink;  // the event rows the commands write; not kept
   std::unique_ptr<TScriptPlayer> FPlayer;
   std::unique_ptr<TActionRecorder> FRecorder;

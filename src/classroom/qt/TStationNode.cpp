@@ -1,6 +1,8 @@
 #include "TStationNode.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <QUuid>
 #include <algorithm>
 
@@ -8,6 +10,9 @@ namespace karvelin {
 
 namespace {
 constexpr std::size_t RememberedCommands = 256;
+// The next exercise's window is made between this and twice this long after
+// the last one was taken up.
+constexpr int PrepareAfterMs = 1000;
 }
 
 TStationNode::TStationNode(const TClassCredentials& credentials, std::string trainee,
@@ -65,7 +70,16 @@ void TStationNode::Drive() {
   FDriver->Rebase();  // the new window's clock may stand past 0 already (the exercise's setup)
 }
 
+// A while after an exercise is taken up, at a moment of its own: stations
+// sharing a process (and its event loop) then make their windows one here,
+// one there, never all at once in front of a command that has just come.
+void TStationNode::PrepareSoon() {
+  const int ms = int(QRandomGenerator::global()->bounded(PrepareAfterMs, 2 * PrepareAfterMs));
+  QTimer::singleShot(ms, this, [this] { FEngine.PrepareWindow(); });
+}
+
 bool TStationNode::Start(QString& error) {
+  PrepareSoon();
   if (FOutboxFolder.isEmpty()) FOutboxFolder = TResultOutbox::DefaultFolder(FTopics.Class(), FEngine.Station(), FCredentials.CaFile);
   if (!FOutbox.Open(FOutboxFolder, error)) return false;
   std::vector<QString> skipped;
@@ -122,6 +136,7 @@ void TStationNode::Received(const std::string& topic, const std::string& payload
   FDriver->Sync();
   const bool done = FEngine.Command(*command, why);
   FDriver->Rebase();
+  if (command->Kind() == "exercise") PrepareSoon();
   if (!done) {
     Log(QStringLiteral("refused command '%1' on %2: %3")
             .arg(QString::fromStdString(command->Kind()), where, QString::fromStdString(why)));

@@ -58,6 +58,8 @@ class TStationNode : public QObject {
   void Received(const std::string& topic, const std::string& payload);
   void Publish(const TStationEngine::TOutgoing& out);
   void SendOwed();
+  // Makes the next exercise's window a little later, while nothing happens.
+  void PrepareSoon();
   // Follows the engine's clock (a new one with every exercise) from now.
   void Drive();
   void Log(const QString& text) {
