@@ -1,5 +1,6 @@
 #include "TEventPanel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -14,7 +15,9 @@
 
 #include "Kont.h"
 #include "ReleSE.h"
+#include "TPointNames.h"
 #include "TProgram.h"
+#include "TTimer.h"
 #include "TUserFile.h"
 #include "TWorkspace.h"
 #include "Unit1.h"
@@ -23,7 +26,7 @@ namespace karvelin {
 
 namespace {
 
-enum { cElementRole = Qt::UserRole, cComponentRole };
+enum { cElementRole = Qt::UserRole, cComponentRole, cForTraineeRole };
 
 }  // namespace
 
@@ -39,10 +42,14 @@ TEventPanel::TEventPanel(TWorkspace& workspace, QWidget* parent)
   FFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   auto* filterLabel = new QLabel(tr("&Element:"));
   filterLabel->setBuddy(FFilter);
+  FEveryChange = new QCheckBox(tr("Every &change"));
+  FEveryChange->setObjectName("EventEveryChange");
+  FEveryChange->setToolTip(tr("Also the timers, captions, picture numbers and the wires drawn fed"));
   auto* save = new QPushButton(tr("Save as CSV…"));
   save->setObjectName("EventSave");
   bar->addWidget(filterLabel);
   bar->addWidget(FFilter);
+  bar->addWidget(FEveryChange);
   bar->addStretch(1);
   bar->addWidget(save);
   layout->addLayout(bar);
@@ -58,7 +65,8 @@ TEventPanel::TEventPanel(TWorkspace& workspace, QWidget* parent)
   const int margin = 3 * metrics.horizontalAdvance(QLatin1Char('0'));
   int nameWidth = metrics.horizontalAdvance(tr("Element"));
   for (int i = 0; i < FForm.ComponentCount(); ++i)
-    nameWidth = std::max(nameWidth, metrics.horizontalAdvance(QString::fromStdString(FForm.Components(i)->Name())));
+    nameWidth = std::max(nameWidth, metrics.horizontalAdvance(
+                                        QString::fromStdString(TPointNames::OfElement(FForm.Components(i)->Name()))));
   FList->header()->setSectionResizeMode(QHeaderView::Interactive);
   FList->header()->resizeSection(0, metrics.horizontalAdvance(QStringLiteral("000:00.000")) + margin);
   FList->header()->resizeSection(1, nameWidth + margin);
@@ -66,6 +74,7 @@ TEventPanel::TEventPanel(TWorkspace& workspace, QWidget* parent)
   layout->addWidget(FList, 1);
 
   connect(FFilter, &QComboBox::currentIndexChanged, this, &TEventPanel::ApplyFilter);
+  connect(FEveryChange, &QCheckBox::toggled, this, &TEventPanel::ApplyFilter);
   connect(FList, &QTreeWidget::itemClicked, this, &TEventPanel::RowClicked);
   connect(save, &QPushButton::clicked, this, &TEventPanel::SaveAs);
   FTold = FForm.Changes().Subscribe(*this);
@@ -114,18 +123,20 @@ void TEventPanel::Changed(const TComponent& component, std::string_view property
   const auto before = FRows.tellp();
   FLog.Changed(component, property, value);
   if (FRows.tellp() == before) return;  // not a row of the log
+  // Shown as the sheet names it; the log and its CSV keep the identifier.
   const QString element = QString::fromStdString(component.Name());
+  const QString shown = QString::fromStdString(TPointNames::OfElement(component.Name()));
   auto* item = new QTreeWidgetItem(
-      {TimeText(FWorkspace.Program().Form1().CircuitTime()), element,
+      {TimeText(FWorkspace.Program().Form1().CircuitTime()), shown,
        Describe(component, property, TEventLog::ValueText(value))});
   item->setData(0, cElementRole, element);
   item->setData(0, cComponentRole, QVariant::fromValue(static_cast<const void*>(&component)));
-  if (FFilter->findText(element) < 0) FFilter->addItem(element);
-  const QString chosen = FFilter->currentIndex() > 0 ? FFilter->currentText() : QString();
+  item->setData(0, cForTraineeRole, ForTrainee(component, property));
+  if (FFilter->findData(element) < 0) FFilter->addItem(shown, element);
   QScrollBar* scroll = FList->verticalScrollBar();
   const bool atEnd = scroll->value() == scroll->maximum();
   FList->addTopLevelItem(item);
-  item->setHidden(!chosen.isEmpty() && chosen != element);
+  item->setHidden(Hidden(*item));
   if (atEnd) FollowEnd();
 }
 
@@ -145,11 +156,20 @@ void TEventPanel::showEvent(QShowEvent* event) {
   FList->scrollToBottom();
 }
 
+bool TEventPanel::ForTrainee(const TComponent& component, std::string_view property) {
+  if (dynamic_cast<const TTimer*>(&component)) return false;
+  return property != "interval" && property != "caption" && property != "image" && property != "FLit";
+}
+
+bool TEventPanel::Hidden(const QTreeWidgetItem& item) const {
+  if (!FEveryChange->isChecked() && !item.data(0, cForTraineeRole).toBool()) return true;
+  return FFilter->currentIndex() > 0 && item.data(0, cElementRole) != FFilter->currentData();
+}
+
 void TEventPanel::ApplyFilter() {
-  const QString chosen = FFilter->currentIndex() > 0 ? FFilter->currentText() : QString();
   for (int i = 0; i < FList->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = FList->topLevelItem(i);
-    item->setHidden(!chosen.isEmpty() && item->data(0, cElementRole).toString() != chosen);
+    item->setHidden(Hidden(*item));
   }
   FList->scrollToBottom();
 }

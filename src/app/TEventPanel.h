@@ -6,6 +6,7 @@
 #include "TSubscription.h"
 #include "TEventLog.h"
 
+class QCheckBox;
 class QComboBox;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -53,7 +54,13 @@ class TEventPanel : public QWidget, public TChangeObserver {
   TForm1& FForm;
   std::ostringstream FRows;
   TEventLog FLog;
+  // Whether a row is hidden by the element chosen and by "every change".
+  bool Hidden(const QTreeWidgetItem& item) const;
+  // What a trainee follows: relays, contacts, controls and lamps; not the
+  // timers, captions, picture numbers and the drawn wires' feed.
+  static bool ForTrainee(const TComponent& component, std::string_view property);
   QComboBox* FFilter = nullptr;
+  QCheckBox* FEveryChange = nullptr;
   QTreeWidget* FList = nullptr;
   bool FFollowPending = false;
   TSubscription FTold;

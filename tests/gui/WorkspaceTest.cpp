@@ -38,6 +38,7 @@
 #include "TPointMachineView3D.h"
 #include "TViewer3DPanel.h"
 #include "TMainWindow.h"
+#include "TPointNames.h"
 #include "TProgram.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
@@ -374,23 +375,42 @@ class WorkspaceTest : public QObject {
     f.Run(200);
     auto* list = f.Panel<QTreeWidget>("EventList");
     QVERIFY(list->topLevelItemCount() > 3);
+    // Elements as the sheet names them.
+    auto shown = [](const char* element) { return QString::fromStdString(TPointNames::OfElement(element)); };
+    QCOMPARE(shown("SP"), QString("СП 8-22СП"));
     bool attracted = false;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
       const QTreeWidgetItem* row = list->topLevelItem(i);
-      if (row->text(1) == "SP" && row->text(2) == "armature attracted") {
+      if (row->text(1) == shown("SP") && row->text(2) == "armature attracted") {
         attracted = true;
         QCOMPARE(row->text(0), QString("0:01.065"));
       }
     }
     QVERIFY(attracted);
+    // What a trainee does not follow (timers, captions, pictures, wires
+    // drawn fed) only with "every change".
+    auto visible = [list](const QString& event) {
+      int n = 0;
+      for (int i = 0; i < list->topLevelItemCount(); ++i)
+        n += !list->topLevelItem(i)->isHidden() && list->topLevelItem(i)->text(2).startsWith(event);
+      return n;
+    };
+    for (const char* event : {"drawn fed", "interval", "picture", "caption"}) QCOMPARE(visible(event), 0);
+    QVERIFY(visible("coil fed") > 0);
+    f.Panel<QCheckBox>("EventEveryChange")->setChecked(true);
+    QVERIFY(visible("drawn fed") > 0);
+    f.Panel<QCheckBox>("EventEveryChange")->setChecked(false);
+    QCOMPARE(visible("drawn fed"), 0);
     // The filter keeps one element's rows.
     auto* filter = f.Panel<QComboBox>("EventFilter");
-    filter->setCurrentIndex(filter->findText("SP_K1"));
+    filter->setCurrentIndex(filter->findData("SP_K1"));
+    QCOMPARE(filter->currentText(), shown("SP_K1"));
     for (int i = 0; i < list->topLevelItemCount(); ++i)
-      QCOMPARE(list->topLevelItem(i)->isHidden(), list->topLevelItem(i)->text(1) != "SP_K1");
+      if (list->topLevelItem(i)->text(1) != shown("SP_K1")) QVERIFY(list->topLevelItem(i)->isHidden());
+    QVERIFY(visible("") > 0);
     // A click on a relay's row frames it on the sheet.
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
-      if (list->topLevelItem(i)->text(1) == "SP_K1") {
+      if (list->topLevelItem(i)->text(1) == shown("SP_K1")) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(i)).center());
         break;
       }

@@ -335,6 +335,14 @@
         <source>CSV files (*.csv)</source>
         <translation>Файлы CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Every &amp;change</source>
+        <translation>&amp;Все изменения</translation>
+    </message>
+    <message>
+        <source>Also the timers, captions, picture numbers and the wires drawn fed</source>
+        <translation>Также таймеры, надписи, номера картинок и запитанные провода на листе</translation>
+    </message>
 </context>
 <context>
     <name>karvelin::THelpWindow</name>
