@@ -11,6 +11,7 @@
 #include "TCircuitExplainer.h"
 #include "TGifAnimator.h"
 #include "TImage.h"
+#include "TPointNames.h"
 #include "Unit1.h"
 
 namespace karvelin {
@@ -60,7 +61,9 @@ bool TElementTips::IsSheetElement(const TForm1& form, const TControl* c) {
          dynamic_cast<const TImage*>(c);
 }
 
-QString TElementTips::Title(const TComponent& element) { return QString::fromStdString(element.Name()); }
+QString TElementTips::Title(const TComponent& element) {
+  return QString::fromStdString(TPointNames::OfElement(element.Name()));
+}
 
 bool TElementTips::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &FBoard) return false;

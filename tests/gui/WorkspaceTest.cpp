@@ -438,11 +438,11 @@ class WorkspaceTest : public QObject {
     QCOMPARE(panel->Tips().ElementAt(nps), f.Form().NPS);
     const QString tip = TElementTips::Describe(f.Form(), *f.Form().NPS, false);
     // Its role, not fed and why (the first open term of its circuit), its armature.
-    QVERIFY2(tip.contains("NPS") && tip.contains("<b>not fed</b>") && tip.contains("Why") &&
+    QVERIFY2(tip.contains(">НПС</b>") && tip.contains("<b>not fed</b>") && tip.contains("Why") &&
                  tip.contains("released") && !tip.contains("Terms of its circuit"),
              qPrintable(tip));
     const QString contact = TElementTips::Describe(f.Form(), *f.Form().NPS_K3, false);
-    QVERIFY2(contact.contains("Relay") && contact.contains("NPS") && contact.contains("back side closed"),
+    QVERIFY2(contact.contains("Relay") && contact.contains("<b>НПС</b>") && contact.contains("back side closed"),
              qPrintable(contact));
     QVERIFY(!panel->Tips().ElementAt(TMainWindow::ToContent(700, 200)));
     // A double click opens the element details of the element, kept live.

@@ -93,15 +93,15 @@ try:
     if unnamed:
         fail('%d elements without a name or description' % len(unnamed))
     names = {e.name for e in elements}
-    for name in ('NPS', 'OK', 'L_G', 'DV_1'):
+    for name in ('НПС', 'ОК', 'З', 'DV_1'):
         if name not in names:
             fail('no element %s among %s' % (name, sorted(names)))
-    relay = find(sheet, 'NPS')
+    relay = find(sheet, 'НПС')
     if relay.getRoleName() not in ('push button', 'toggle button'):
         fail('NPS is a %s' % relay.getRoleName())
     if 'released' not in relay.description or checked(relay):
         fail('NPS at rest: %r, checked %s' % (relay.description, checked(relay)))
-    green = find(sheet, 'L_G')
+    green = find(sheet, 'З')
     wait_for('the green lamp lit', lambda: checked(green))
     # The sections freed and the locking relays up through their boxes, then
     # the switch to minus: the start relay picks up.

@@ -35,6 +35,7 @@
 #include "TInstructorPanel.h"
 #include "TLanguage.h"
 #include "TMainWindow.h"
+#include "TPointNames.h"
 #include "TProgram.h"
 #include "TRealTimeDriver.h"
 #include "TScenarioCommand.h"
@@ -634,7 +635,8 @@ bool TInstructorBench::eventFilter(QObject* watched, QEvent* event) {
     if (c && Nameable(c->Name())) {
       const QString name = QString::fromStdString(c->Name());
       QMenu menu;
-      menu.addAction(tr("Name %1 as faulty").arg(name), this, [this, name] { NameElement(name); });
+      menu.addAction(tr("Name %1 as faulty").arg(QString::fromStdString(TPointNames::OfElement(c->Name()))), this,
+                     [this, name] { NameElement(name); });
       menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
     }
@@ -676,12 +678,17 @@ void TInstructorBench::AskPlayScript() {
 void TInstructorBench::AskName() {
   if (!FSession) return;
   QStringList names;
-  for (const std::string& e : FSession->Form.Circuit().FaultableElements()) names << QString::fromStdString(e);
-  names.sort();
+  // Listed as the sheet names them; named by the element's own name.
+  std::vector<std::pair<QString, QString>> elements;
+  for (const std::string& e : FSession->Form.Circuit().FaultableElements())
+    elements.emplace_back(QString::fromStdString(TPointNames::OfElement(e)), QString::fromStdString(e));
+  std::sort(elements.begin(), elements.end());
+  for (const auto& e : elements) names << e.first;
   bool ok = false;
-  const QString name = QInputDialog::getItem(&FWorkspace, tr("Name faulty element"),
-                                             tr("The element you find faulty:"), names, 0, false, &ok);
-  if (ok) NameElement(name);
+  const QString shown = QInputDialog::getItem(&FWorkspace, tr("Name faulty element"),
+                                              tr("The element you find faulty:"), names, 0, false, &ok);
+  const qsizetype chosen = names.indexOf(shown);
+  if (ok && chosen >= 0) NameElement(elements[std::size_t(chosen)].second);
 }
 
 void TInstructorBench::AskSaveReport() {
