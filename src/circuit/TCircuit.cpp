@@ -8,6 +8,7 @@
 #include "TCheckBox.h"
 #include "TCircuitProbe.h"
 #include "TGifAnimator.h"
+#include "TNetlist.h"
 #include "TNetworkCompiler.h"
 #include "TTimer.h"
 
@@ -161,6 +162,7 @@ TCircuit::TCircuit(const TFind& find) {
     FRows[std::size_t(r)].Frame = rows[std::size_t(r)].Frame;
   }
   FFaults.Reset(FTerms.size(), rows.size());
+  FFaults.SetNetlist(&TNetlist::Sheet());  // the sheet the table describes
   FMinusCommand = RowIndex("MinusCommand");
   FPlusCommand = RowIndex("PlusCommand");
   if (FMinusCommand < 0 || FPlusCommand < 0) Bad("the commands' conditions are missing");
@@ -426,6 +428,8 @@ void TCircuit::Pass() {
 
 std::vector<TFaultKind> TCircuit::FaultKinds(std::string_view element) const {
   using F = TFaultKind;
+  if (std::string place; RowIndex(element) < 0 && TermIndex(std::string(element) + " front") < 0)
+    if (const F kind = FFaults.PlaceFault(element, place); kind != F::None) return {kind};
   const int front = TermIndex(std::string(element) + " front");
   if (front >= 0 && FTerms[std::size_t(front)].Contact) return {F::FrontOpen, F::BackOpen, F::FrontWelded, F::BackWelded};
   const int row = RowIndex(element);
@@ -449,7 +453,27 @@ std::vector<std::string> TCircuit::FaultableElements() const {
   return out;
 }
 
-TFaultKind TCircuit::Fault(std::string_view element) const { return FFaults.Of(element); }
+TFaultKind TCircuit::Fault(std::string_view element) const {
+  if (!FFaults.Any()) return TFaultKind::None;
+  const TFaultKind kind = FFaults.Of(element);
+  return kind != TFaultKind::None ? kind : FFaults.Of(FaultKey(element));
+}
+
+std::string TCircuit::FaultKey(std::string_view element) const {
+  std::string place;
+  if (RowIndex(element) < 0 && TermIndex(std::string(element) + " front") < 0 &&
+      FFaults.PlaceFault(element, place) != TFaultKind::None)
+    return place;
+  return std::string(element);
+}
+
+std::string_view TCircuit::TermCutBy(int term) const {
+  return FFaults.Any() ? FFaults.TermCutBy(std::size_t(term)) : std::string_view();
+}
+
+std::string_view TCircuit::FeedCutBy(int feed) const {
+  return FFaults.Any() ? FFaults.RowCutBy(std::size_t(FeedRow(feed))) : std::string_view();
+}
 
 TFaultKind TCircuit::TermFault(int term) const {
   const TTerm& t = FTerms[std::size_t(term)];
@@ -460,12 +484,14 @@ bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
   const std::vector<TFaultKind> kinds = FaultKinds(element);
   if (kinds.empty()) return false;
   if (kind != TFaultKind::None && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) return false;
+  const std::string name = FaultKey(element);
+  element = name;
   const TFaultKind was = Fault(element);
   if (kind == was) return true;  // set again, or repaired when sound: nothing changes
   FFaults.Set(element, kind);
 
   const int row = RowIndex(element);
-  if (row < 0) return true;
+  if (row < 0) return true;  // a place of the drawing: the passes follow its cuts
   const std::size_t r = std::size_t(row);
   const TCircuitRow& desc = Rows()[r];
   TRel* relay = FRows[r].Relay;

@@ -126,8 +126,23 @@ class TCircuit {
   // The faults this element can have (empty: none, or no such element):
   // contacts front-open, back-open, front-welded, back-welded; relays other
   // than the motors coil-open, stuck; Dvigatel, Dvig2 obstructed; L1, L2
-  // broken; L_G, L_Y, L_R burnt-out.
+  // broken; L_G, L_Y, L_R burnt-out; with the drawing's netlist, a wire
+  // segment ("WIRE:A-B") broken and a terminal (a node: "NPS.1", "Л1") loose.
   std::vector<TFaultKind> FaultKinds(std::string_view element) const;
+  // The drawing whose wire segments and terminals can fail (the sheet's
+  // unless told otherwise; none with nullptr).
+  void SetNetlist(const TNetlist* netlist) { FFaults.SetNetlist(netlist); }
+  // The place of the drawing (a wire segment, a terminal) whose fault cuts a
+  // term or a feed off; empty when none does.
+  std::string_view TermCutBy(int term) const;
+  std::string_view FeedCutBy(int feed) const;
+  // The name a fault is kept and logged under: a place of the drawing by its
+  // netlist name ("WIRE:A-B" in the drawing's order, a node by its own name),
+  // anything else as given.
+  std::string FaultKey(std::string_view element) const;
+  // Whether the name is a place of the drawing (a wire segment "WIRE:A-B",
+  // a node), whether or not the circuit can follow its fault.
+  bool IsPlace(std::string_view name) const { return FFaults.IsPlace(name); }
   // Every element that can have a fault: the contacts, then the table's rows.
   std::vector<std::string> FaultableElements() const;
   // Sets a fault (replacing the element's fault, if any); false, changing

@@ -102,9 +102,19 @@ const char* FaultMeaning(TFaultKind kind) {
 
 }  // namespace
 
+// A place of the drawing that has let go, by the names of the netlist.
+std::string TCircuitExplainer::PlaceMeaning(std::string_view place) const {
+  constexpr std::string_view kWire = "WIRE:";
+  if (place.starts_with(kWire))
+    return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "cut off: the wire %1 is broken")), {std::string(place.substr(kWire.size()))});
+  return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "cut off: the terminal %1 is loose")), {std::string(place)});
+}
+
 std::string TCircuitExplainer::Cite(int term) const {
   const TTermWords& words = kTermWords[std::size_t(FCircuit.TermKind(term))];
   const std::string& element = FCircuit.TermElement(term);
+  if (const std::string_view cut = FCircuit.TermCutBy(term); !cut.empty())
+    return Arg(Tr(words.Open), {element, PlaceMeaning(cut)});
   if (const char* fault = FaultMeaning(FCircuit.TermFault(term)))
     return Arg(Tr(FCircuit.TermClosed(term) ? words.Closed : words.Open), {element, Tr(fault)});
   if (FCircuit.TermClosed(term))
@@ -168,7 +178,12 @@ TCircuitExplainer::TAnswer TCircuitExplainer::Explain(int feed) const {
     Open(network.data(), why);
   const bool faulty = FCircuit.Fault(FCircuit.FeedElement(feed)) != TFaultKind::None &&
                       FCircuit.FeedKind(feed) != TCircuitKind::Motor;
-  if (faulty && fed != closed) {
+  if (const std::string_view cut = FCircuit.FeedCutBy(feed); !cut.empty() && closed && !fed) {
+    why = Arg(Tr(FCircuit.FeedKind(feed) == TCircuitKind::Lamp
+                     ? QT_TRANSLATE_NOOP("Circuit", "its circuit is closed, yet the lamp is %1: %2")
+                     : QT_TRANSLATE_NOOP("Circuit", "its circuit is closed, yet its coil is %1: %2")),
+              {PlaceMeaning(cut), why});
+  } else if (faulty && fed != closed) {
     // What the trainee sees of a relay that does not follow its circuit.
     why = closed ? Arg(Tr(FCircuit.FeedKind(feed) == TCircuitKind::Lamp
                               ? QT_TRANSLATE_NOOP("Circuit", "its circuit is closed, yet the lamp is dark: %1")
@@ -257,7 +272,8 @@ std::string TCircuitExplainer::Status() const {
   if (c.NetworkClosed(c.FeedNetwork(start))) {
     // Its circuit has closed since the last pass: it picks up at the next,
     // unless it cannot.
-    if (c.Fault("NPS") == TFaultKind::None) return underWay(!plus, QT_TRANSLATE_NOOP("Circuit", "НПС picking up"));
+    if (c.Fault("NPS") == TFaultKind::None && c.FeedCutBy(start).empty())
+      return underWay(!plus, QT_TRANSLATE_NOOP("Circuit", "НПС picking up"));
     return both + Tr(plus ? QT_TRANSLATE_NOOP("Circuit", "Throw to plus commanded, yet НПС does not pick up.")
                           : QT_TRANSLATE_NOOP("Circuit", "Throw to minus commanded, yet НПС does not pick up.")) +
            " " + Rest(inMinus);
@@ -285,7 +301,8 @@ std::string TCircuitExplainer::Rest(bool inMinus) const {
     return Tr(fed("L_R") ? QT_TRANSLATE_NOOP("Circuit", "No control: БДР out of service, the red lamp is lit.")
                          : QT_TRANSLATE_NOOP("Circuit", "No control: БДР out of service."));
   if (Moving({"NPS_K4 back", "OK_K1 front", "PK_K1 front", "MK_K1 front", "PK2_K2 front", "MK2_K1 front"}) ||
-      (!fed("OK") && c.Fault("OK") == TFaultKind::None && c.NetworkClosed(c.FeedNetwork(c.FeedIndex("OK")))))
+      (!fed("OK") && c.Fault("OK") == TFaultKind::None && c.FeedCutBy(c.FeedIndex("OK")).empty() &&
+       c.NetworkClosed(c.FeedNetwork(c.FeedIndex("OK")))))
     return Tr(inMinus ? QT_TRANSLATE_NOOP("Circuit", "The point is in minus: the control relays are picking up.")
                       : QT_TRANSLATE_NOOP("Circuit", "The point is in plus: the control relays are picking up."));
   if (fed("L_R")) return Tr(QT_TRANSLATE_NOOP("Circuit", "No control: the red lamp is lit."));

@@ -44,6 +44,7 @@ class TCircuitExplainer {
   std::string Tr(const char* source) const { return FTranslate(source, nullptr); }
   std::string Tr(TCircuitSource source) const { return FTranslate(source.Text, source.Disambiguation); }
   std::string Cite(int term) const;
+  std::string PlaceMeaning(std::string_view place) const;
   void Conducting(const TCircuitNode* node, std::string& out) const;
   void Open(const TCircuitNode* node, std::string& out) const;
   void Reasons(const TCircuitNode* node, std::string& out) const;

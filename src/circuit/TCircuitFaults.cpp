@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "TNetlist.h"
+#include "TNetlistCuts.h"
+
 namespace karvelin {
 
 namespace {
@@ -16,7 +19,10 @@ constexpr TFaultNameRow kFaultNames[] = {
     {TFaultKind::BackWelded, "back-welded"}, {TFaultKind::CoilOpen, "coil-open"},
     {TFaultKind::Stuck, "stuck"},         {TFaultKind::Obstructed, "obstructed"},
     {TFaultKind::Broken, "broken"},       {TFaultKind::BurntOut, "burnt-out"},
+    {TFaultKind::Loose, "loose"},
 };
+
+constexpr std::string_view kWirePrefix = "WIRE:";
 
 }  // namespace
 
@@ -36,12 +42,123 @@ TFaultKind TCircuitFaults::ByName(std::string_view name, bool& known) {
   return TFaultKind::None;
 }
 
+TCircuitFaults::TCircuitFaults(TLookup term, TLookup row) : FTerm(std::move(term)), FRow(std::move(row)) {}
+
+TCircuitFaults::~TCircuitFaults() = default;
+
 void TCircuitFaults::Reset(std::size_t terms, std::size_t rows) {
   FFaults.clear();
   FForce.assign(terms, 0);
   FRowFault.assign(rows, TFaultKind::None);
   FFar.assign(rows, 0);
+  FTermCut.assign(terms, -1);
+  FRowCut.assign(rows, -1);
   FAny = false;
+}
+
+void TCircuitFaults::SetNetlist(const TNetlist* netlist) {
+  FNetlist = netlist;
+  FCuts.reset();
+}
+
+TFaultKind TCircuitFaults::PlaceFault(std::string_view name, std::string& canonical) const {
+  if (!FNetlist) return TFaultKind::None;
+  if (name.starts_with(kWirePrefix)) {
+    const int wire = FNetlist->WireIndex(name.substr(kWirePrefix.size()));
+    if (wire < 0) return TFaultKind::None;
+    canonical = std::string(kWirePrefix) + FNetlist->WireName(wire);
+    return PlaceActs(canonical, TFaultKind::Broken) ? TFaultKind::Broken : TFaultKind::None;
+  }
+  // A terminal; a junction of wires (named by its pixel) is no terminal.
+  const int node = name.starts_with('@') ? -1 : FNetlist->NodeIndex(name);
+  if (node < 0) return TFaultKind::None;
+  canonical = FNetlist->Nodes()[std::size_t(node)].Name;
+  return PlaceActs(canonical, TFaultKind::Loose) ? TFaultKind::Loose : TFaultKind::None;
+}
+
+bool TCircuitFaults::IsPlace(std::string_view name) const {
+  if (!FNetlist) return false;
+  if (name.starts_with(kWirePrefix)) return FNetlist->WireIndex(name.substr(kWirePrefix.size())) >= 0;
+  return FNetlist->NodeIndex(name) >= 0;
+}
+
+std::vector<int> TCircuitFaults::BrokenWires(const std::string& place, TFaultKind kind) const {
+  if (kind == TFaultKind::Broken && place.starts_with(kWirePrefix))
+    return {FNetlist->WireIndex(std::string_view(place).substr(kWirePrefix.size()))};
+  if (kind == TFaultKind::Loose) return FCuts->WiresAt(FNetlist->NodeIndex(place));
+  return {};
+}
+
+// What cutting a branch off does to the circuit's conditions: a contact side
+// opens, a coil or a lamp fails, a switch whose contacts close together (БДР
+// plugged in at both ends) opens. The point machines' parts (the
+// auto-switch's pairs, armature, field windings, БК) are drawn on a circuit
+// the conditions do not follow: they answer Machine.
+TCircuitFaults::TEffect TCircuitFaults::EffectOf(const TNetBranch& b) const {
+  switch (b.Kind) {
+    case TNetBranchKind::Front: return {TEffect::Term, FTerm(b.Element + " front")};
+    case TNetBranchKind::Back: return {TEffect::Term, FTerm(b.Element + " back")};
+    case TNetBranchKind::Coil: return {TEffect::Coil, FRow(b.Element)};
+    case TNetBranchKind::Lamp: return {TEffect::Lamp, FRow(b.Element)};
+    case TNetBranchKind::AutoSwitch:
+    case TNetBranchKind::Armature: return {TEffect::Machine, -1};
+    case TNetBranchKind::Winding:
+    case TNetBranchKind::Switch: {
+      if (!b.Attribute("drawn").empty() && FRow(b.Attribute("drawn")) >= 0) return {TEffect::Machine, -1};
+      if (b.Kind == TNetBranchKind::Winding) return {};
+      bool together = true;
+      for (const int other : FNetlist->BranchesOf(b.Element))
+        together = together && FNetlist->Branches()[std::size_t(other)].Attribute("closed") == "on";
+      return together ? TEffect{TEffect::Term, FTerm(b.Element)} : TEffect{};
+    }
+    default: return {};  // the hold's and the line's parts
+  }
+}
+
+bool TCircuitFaults::PlaceActs(const std::string& place, TFaultKind kind) const {
+  if (!FCuts) FCuts = std::make_unique<TNetlistCuts>(*FNetlist);
+  bool acts = false;
+  for (const int b : FCuts->Cut(BrokenWires(place, kind))) {
+    const TEffect e = EffectOf(FNetlist->Branches()[std::size_t(b)]);
+    if (e.What == TEffect::Machine) return false;
+    acts = acts || (e.What != TEffect::None && e.Index >= 0);
+  }
+  return acts;
+}
+
+// The places' faults together cut what they cut; each branch is laid at the
+// door of the first fault that cuts it alone (or, cut only by several
+// together, of the first of them).
+void TCircuitFaults::ApplyPlaces() {
+  if (!FNetlist) return;
+  std::vector<int> places, broken;
+  for (std::size_t f = 0; f < FFaults.size(); ++f) {
+    const std::string& place = FFaults[f].first;
+    if (FRow(place) >= 0 || FTerm(place + " front") >= 0) continue;  // an element's fault
+    if (!FCuts) FCuts = std::make_unique<TNetlistCuts>(*FNetlist);
+    const std::vector<int> wires = BrokenWires(place, FFaults[f].second);
+    if (wires.empty()) continue;
+    places.push_back(int(f));
+    broken.insert(broken.end(), wires.begin(), wires.end());
+  }
+  if (places.empty()) return;
+  std::vector<int> cause(FNetlist->Branches().size(), -1);
+  for (const int f : places)
+    for (const int b : FCuts->Cut(BrokenWires(FFaults[std::size_t(f)].first, FFaults[std::size_t(f)].second)))
+      if (cause[std::size_t(b)] < 0) cause[std::size_t(b)] = f;
+  for (const int b : FCuts->Cut(broken)) {
+    const int by = cause[std::size_t(b)] >= 0 ? cause[std::size_t(b)] : places.front();
+    const TEffect e = EffectOf(FNetlist->Branches()[std::size_t(b)]);
+    if (e.Index < 0) continue;
+    const std::size_t at = std::size_t(e.Index);
+    if (e.What == TEffect::Term) {
+      FForce[at] = 1;
+      if (FTermCut[at] < 0) FTermCut[at] = by;
+    } else if ((e.What == TEffect::Coil || e.What == TEffect::Lamp) && FRowFault[at] == TFaultKind::None) {
+      FRowFault[at] = e.What == TEffect::Coil ? TFaultKind::CoilOpen : TFaultKind::BurntOut;
+      FRowCut[at] = by;
+    }
+  }
 }
 
 TFaultKind TCircuitFaults::Of(std::string_view element) const {
@@ -72,10 +189,16 @@ void TCircuitFaults::Apply() {
         FForce[std::size_t(back)] = 2;
         FForce[std::size_t(front)] = 1;
         break;
-      case TFaultKind::Broken: FForce[std::size_t(FTerm(element))] = 1; break;
+      case TFaultKind::Broken:
+        if (const int term = FTerm(element); term >= 0) FForce[std::size_t(term)] = 1;
+        break;
+      case TFaultKind::Loose: break;
       default: FRowFault[std::size_t(FRow(element))] = kind; break;
     }
   }
+  std::fill(FTermCut.begin(), FTermCut.end(), -1);
+  std::fill(FRowCut.begin(), FRowCut.end(), -1);
+  ApplyPlaces();
   FAny = !FFaults.empty();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,9 +26,14 @@ enum class TFaultKind : std::uint8_t {
   CoilOpen,     // a relay other than the motors: never fed, it drops
   Stuck,        // a relay other than the motors: its armatures stay, whatever the coil gets
   Obstructed,   // a motor: the point stops half-way towards the other side
-  Broken,       // a line wire L1, L2: no motor starts, ОК is not fed
+  Broken,       // a line wire L1, L2: no motor starts, ОК is not fed; a wire segment of the drawing
   BurntOut,     // a lamp: never lights
+  Loose,        // a terminal of the drawing: every wire to it lets go
 };
+
+class TNetlist;
+class TNetlistCuts;
+struct TNetBranch;
 
 class TCircuitFaults {
  public:
@@ -38,7 +44,25 @@ class TCircuitFaults {
   static const char* Name(TFaultKind kind);
   static TFaultKind ByName(std::string_view name, bool& known);
 
-  TCircuitFaults(TLookup term, TLookup row) : FTerm(std::move(term)), FRow(std::move(row)) {}
+  TCircuitFaults(TLookup term, TLookup row);
+  ~TCircuitFaults();
+  TCircuitFaults(const TCircuitFaults&) = delete;
+  TCircuitFaults& operator=(const TCircuitFaults&) = delete;
+  // The drawing the places' faults act on: a wire segment broken
+  // ("WIRE:A-B"), a terminal loose (its node's name). Each branch they leave
+  // without a way for current reads as faulty: a contact side open, a coil
+  // open, a lamp dark, a switch whose contacts close together open. Without
+  // a drawing there are no places.
+  void SetNetlist(const TNetlist* netlist);
+  // The fault a place of the drawing can have (Broken for a wire segment,
+  // Loose for a terminal), None when the name is no place, or when its break
+  // would cut off nothing the circuit's conditions read, or a part of the
+  // point machines (their drawn circuits are not yet what the conditions
+  // follow); `canonical` gets
+  // the name the fault is kept under ("WIRE:A-B" in the drawing's order, a
+  // node by its own name rather than an alias).
+  TFaultKind PlaceFault(std::string_view name, std::string& canonical) const;
+  bool IsPlace(std::string_view name) const;
   // Sizes the forces for the circuit's terms and rows; no fault set.
   void Reset(std::size_t terms, std::size_t rows);
 
@@ -55,11 +79,27 @@ class TCircuitFaults {
   // A motor's row: the side an obstruction keeps it from.
   std::uint8_t Far(std::size_t row) const { return FFar[row]; }
   void SetFar(std::size_t row, std::uint8_t side) { FFar[row] = side; }
+  // The place whose fault cut a term or a row off (a contact side, a coil, a
+  // lamp); empty when none did.
+  std::string_view TermCutBy(std::size_t term) const { return CutName(FTermCut[term]); }
+  std::string_view RowCutBy(std::size_t row) const { return CutName(FRowCut[row]); }
 
  private:
   void Apply();
+  struct TEffect {
+    enum : std::uint8_t { None, Term, Coil, Lamp, Machine } What = None;
+    int Index = -1;  // the term, or the row
+  };
+  TEffect EffectOf(const TNetBranch& branch) const;
+  bool PlaceActs(const std::string& place, TFaultKind kind) const;
+  void ApplyPlaces();
+  std::vector<int> BrokenWires(const std::string& place, TFaultKind kind) const;
+  std::string_view CutName(int fault) const { return fault < 0 ? std::string_view() : FFaults[std::size_t(fault)].first; }
 
   TLookup FTerm, FRow;
+  const TNetlist* FNetlist = nullptr;
+  mutable std::unique_ptr<TNetlistCuts> FCuts;  // made when a place is first named
+  std::vector<int> FTermCut, FRowCut;  // the fault (its place in FFaults) that cut it, -1 for none
   std::vector<std::pair<std::string, TFaultKind>> FFaults;
   std::vector<std::uint8_t> FForce;   // per term
   std::vector<TFaultKind> FRowFault;  // per row

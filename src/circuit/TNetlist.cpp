@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "KarvelinAssets.h"
+
 namespace karvelin {
 
 namespace {
@@ -151,10 +153,33 @@ bool TNetlist::Parse(std::string_view text, std::string& error) {
   return true;
 }
 
+const TNetlist& TNetlist::Sheet() {
+  static const TNetlist sheet = [] {
+    TNetlist netlist;
+    std::string error;
+    if (!netlist.Parse(assets::CircuitNetlist(), error))
+      throw std::logic_error("the built-in netlist does not read: " + error);
+    return netlist;
+  }();
+  return sheet;
+}
+
 std::string_view TNetlist::Designation(std::string_view element) const {
   for (const auto& [name, shown] : FDesignations)
     if (name == element) return shown;
   return {};
+}
+
+std::string TNetlist::ShownName(std::string_view node) const {
+  if (node.empty() || node.front() == '@') return {};
+  const std::size_t dot = node.rfind('.');
+  if (dot == std::string_view::npos) return std::string(node);  // a pole or a line terminal
+  std::string_view element = node.substr(0, dot);
+  const std::string_view terminal = node.substr(dot + 1);
+  if (const std::size_t k = element.find("_K"); k != std::string_view::npos) element = element.substr(0, k);
+  else if (const std::size_t pk = element.find("_PK"); pk != std::string_view::npos) element = element.substr(0, pk);
+  const std::string_view shown = Designation(element);
+  return std::string(shown.empty() ? element : shown) + ' ' + std::string(terminal);
 }
 
 int TNetlist::NodeIndex(std::string_view name) const {

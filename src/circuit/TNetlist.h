@@ -67,6 +67,9 @@ class TNetlist {
   // False, with the line number and what is wrong in `error`, for a
   // malformed text; the netlist is then empty.
   bool Parse(std::string_view text, std::string& error);
+  // The netlist built into the program, read once; throws std::logic_error
+  // should it not read.
+  static const TNetlist& Sheet();
 
   const std::vector<TNetNode>& Nodes() const { return FNodes; }
   const std::vector<TNetBranch>& Branches() const { return FBranches; }
@@ -76,6 +79,11 @@ class TNetlist {
   // How the sheet names an element ("PK" -> "ПК стр18"); empty when the
   // netlist gives it no designation.
   std::string_view Designation(std::string_view element) const;
+  // A node as the sheet names it: a relay's terminal or contact spring as
+  // "НПС 1", "ППС 121", "СП 8-22СП 12" (a contact is its relay's); a point
+  // machine's post as "СП-6 стр18 41"; a pole or line terminal as drawn
+  // ("П", "Л1"). A junction of wires has no name on the sheet: empty.
+  std::string ShownName(std::string_view node) const;
 
   // A node by its name or an alias of it; -1 when none.
   int NodeIndex(std::string_view name) const;

@@ -6,7 +6,6 @@
 
 #include "Kont.h"
 #include "TCheckBox.h"
-#include "KarvelinAssets.h"
 #include "TCircuit.h"
 #include "TNetlist.h"
 
@@ -88,16 +87,7 @@ TMeter::TMeter(const TNetlist& netlist, const TFind& find, const TCircuit* circu
 
 TMeter::~TMeter() = default;
 
-const TNetlist& TMeter::SheetNetlist() {
-  static const TNetlist sheet = [] {
-    TNetlist netlist;
-    std::string error;
-    if (!netlist.Parse(assets::CircuitNetlist(), error))
-      throw std::logic_error("the built-in netlist does not read: " + error);
-    return netlist;
-  }();
-  return sheet;
-}
+const TNetlist& TMeter::SheetNetlist() { return TNetlist::Sheet(); }
 
 int TMeter::NearestPoint(double x, double y, double radius) const {
   int best = -1;

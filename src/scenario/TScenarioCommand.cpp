@@ -233,12 +233,16 @@ void RunStatus(const TScenarioStep&, TScenarioContext& c) {
 std::string FaultableElement(std::string_view name, const TElementCatalog& catalog, TScenarioStep& step) {
   const TCircuit& circuit = catalog.Form().Circuit();
   if (!circuit.FaultKinds(name).empty()) {
-    step.Text = std::string(name);
+    step.Text = circuit.FaultKey(name);
     return {};
   }
+  if (circuit.IsPlace(name))
+    return TScenarioCommand::Quoted(name) + " is a place of the sheet whose fault the circuit does not follow (a "
+                                           "junction, a part of the point machines, or one that cuts nothing off)";
   if (!catalog.Find(name)) return NamedElement(name, catalog, {}, "", step);
-  return TScenarioCommand::Quoted(name) + " cannot have a fault (faults are set on contacts, relays, motors, lamps "
-                                         "and the line wires L1, L2)";
+  return TScenarioCommand::Quoted(name) + " cannot have a fault (faults are set on contacts, relays, motors, lamps, "
+                                         "the line wires L1, L2, the sheet's wire segments WIRE:A-B and its "
+                                         "terminals)";
 }
 
 std::string KindList(const std::vector<TFaultKind>& kinds) {

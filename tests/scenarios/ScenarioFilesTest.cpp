@@ -157,10 +157,21 @@ const TBadScript kBadScripts[] = {
     {"FaultUnknownKind", "fault SP_K1 rusty\n",
      "1: 'rusty' is not a fault of 'SP_K1' (front-open, back-open, front-welded, back-welded)"},
     {"FaultOnABox", "wait 1\nfault chb_SP stuck\n",
-     "2: 'chb_SP' cannot have a fault (faults are set on contacts, relays, motors, lamps and the line wires L1, L2)"},
+     "2: 'chb_SP' cannot have a fault (faults are set on contacts, relays, motors, lamps, "
+     "the line wires L1, L2, the sheet's wire segments WIRE:A-B and its terminals)"},
     {"FaultOnNothing", "fault L3 broken\n", "1: unknown element 'L3'"},
+    {"FaultOnNoWire", "fault WIRE:М-NPS.1 loose\n", "1: unknown element 'WIRE:М-NPS.1'"},
+    {"WireFaultOfAnotherKind", "fault WIRE:М-SP_K1.12 loose\n",
+     "1: 'loose' is not a fault of 'WIRE:М-SP_K1.12' (broken)"},
+    {"FaultOnAMachinesTerminal", "fault Л1 loose\n",
+     "1: 'Л1' is a place of the sheet whose fault the circuit does not follow (a junction, a part of the point "
+     "machines, or one that cuts nothing off)"},
+    {"FaultOnAJunction", "fault @560,241 loose\n",
+     "1: '@560,241' is a place of the sheet whose fault the circuit does not follow (a junction, a part of the "
+     "point machines, or one that cuts nothing off)"},
     {"RepairNothing", "repair chb_VK\n",
-     "1: 'chb_VK' cannot have a fault (faults are set on contacts, relays, motors, lamps and the line wires L1, L2)"},
+     "1: 'chb_VK' cannot have a fault (faults are set on contacts, relays, motors, lamps, "
+     "the line wires L1, L2, the sheet's wire segments WIRE:A-B and its terminals)"},
     {"ExplainNothing", "explain\n", "1: missing argument, usage: explain NAME"},
     {"ItemOutOfRange", "select rg_sk 3\n", "1: item of rg_sk 3 out of range (0..2)"},
     {"ItemNotANumber", "select RG_U one\n", "1: item of RG_U must be a whole number 0..4, got 'one'"},

@@ -42,6 +42,17 @@ std::string ControlInPlus(const TForm1& f) {
   return {};
 }
 
+// A relay cut off by a place of the sheet: down, its lamp dark, and the
+// place named where its circuit is explained.
+std::string CutOffByTheLooseTerminal(const TForm1& f) {
+  if (f.PK2->Bsost()) return "ПК стр20 up";
+  if (f.L_G->FrameIndex() != 0) return "the green lamp is lit";
+  const TCircuit& c = f.Circuit();
+  const std::string why = TCircuitExplainer(c).Explain(c.FeedIndex("PK2")).Why;
+  if (why.find("the terminal PK2.4 is loose") == std::string::npos) return "explained as: " + why;
+  return {};
+}
+
 // Both motors stopped where the broken line caught them, short of minus.
 std::string MotorsStoppedShortOfMinus(const TForm1& f) {
   for (const TRel* m : {f.Dvigatel, f.Dvig2}) {
@@ -56,6 +67,13 @@ const TScriptCase kCases[] = {
     // goes on while its working current lasts and ends in minus with control.
     {"ObstructionClearedBeforeTheFirstStepGoesOn",
      "select rg_sk 2\nwait 2450\nfault Dvigatel obstructed\nwait 50\nrepair Dvigatel\nwait 10000\n", ControlInMinus},
+    // A loose terminal of a coil cuts the relay off; a wire named from either
+    // end is one wire, broken and mended.
+    {"LooseCoilTerminalCutsTheRelayOff", "fault PK2.4 loose\nwait 1000\n", CutOffByTheLooseTerminal},
+    {"WireNamedFromEitherEndIsOneWire",
+     "fault WIRE:PK2.4-PK_K1.12 broken\nwait 1000\nfault WIRE:PK_K1.12-PK2.4 broken\nrepair WIRE:PK_K1.12-PK2.4\n"
+     "wait 1000\n",
+     ControlInPlus},
     // The working current runs through the line: broken, the motors stop at
     // once; mended while НПС is still up, they go on to minus.
     {"BrokenLineStopsRunningMotors", "select rg_sk 2\nwait 2700\nfault L1 broken\nwait 5000\n",

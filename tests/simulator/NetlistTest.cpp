@@ -9,6 +9,7 @@
 #include "KarvelinAssets.h"
 #include "TCircuitTable.h"
 #include "TNetlist.h"
+#include "TNetlistCuts.h"
 
 namespace karvelin::test {
 namespace {
@@ -106,6 +107,49 @@ TEST(NetlistTest, MalformedTextsAreRefused) {
     EXPECT_TRUE(error.starts_with(c.Error)) << c.Text << " -> " << error;
     EXPECT_TRUE(n.Nodes().empty()) << c.Text;
   }
+}
+
+// A supply feeding coil X through K1 and K2 in parallel, and a lamp L on a
+// stub that leads nowhere:
+//
+//   P --w1-- a =K1= b --w2-- c =X= d --w3-- M
+//            |      |        |
+//            w4     w5       w6
+//            |      |        |
+//            e =K2= f        g =L= h
+TEST(NetlistCuts, ABreakCutsOffWhatNoLongerLiesOnASupplysPath) {
+  TNetlist n;
+  std::string error;
+  ASSERT_TRUE(n.Parse("supply s P M 24 dc\n"
+                      "node P 0,0\nnode a 1,0\nnode b 2,0\nnode c 3,0\nnode d 4,0\nnode M 5,0\n"
+                      "node e 1,1\nnode f 2,1\nnode g 3,1\nnode h 4,1\n"
+                      "wire P a 0,0 1,0\nwire b c 2,0 3,0\nwire d M 4,0 5,0\n"
+                      "wire a e 1,0 1,1\nwire b f 2,0 2,1\nwire c g 3,0 3,1\n"
+                      "branch front K1 a b contact=neutral\nbranch front K2 e f contact=neutral\n"
+                      "branch coil X c d ohms=100\nbranch lamp L g h ohms=100\n",
+                      error))
+      << error;
+  const TNetlistCuts cuts(n);
+  const auto names = [&](const std::vector<int>& wires) {
+    std::string out;
+    for (int b : cuts.Cut(wires)) out += n.Branches()[std::size_t(b)].Element + ' ';
+    return out;
+  };
+  const auto wire = [&](const char* name) { return n.WireIndex(name); };
+  struct Case {
+    const char* What;
+    std::vector<int> Wires;
+    const char* Cut;
+  };
+  const Case cases[] = {
+      {"the series way", {wire("b-c")}, "K1 K2 X "},
+      {"one of two parallel ways", {wire("a-e")}, "K2 "},
+      {"both parallel ways' wires", {wire("a-e"), wire("b-f")}, "K2 "},
+      {"the stub to a lamp on no path", {wire("c-g")}, ""},
+      {"a loose terminal", cuts.WiresAt(n.NodeIndex("P")), "K1 K2 X "},
+      {"nothing", {}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(names(c.Wires), c.Cut) << c.What;
 }
 
 TEST(NetlistTest, ProblemsOfAParsedNetlist) {

@@ -912,5 +912,21 @@
         <source>the hold of НПС is over</source>
         <translation>удержание НПС закончилось</translation>
     </message>
+    <message>
+        <source>cut off: the wire %1 is broken</source>
+        <translation>отрезано: оборван провод %1</translation>
+    </message>
+    <message>
+        <source>cut off: the terminal %1 is loose</source>
+        <translation>отрезано: ослаб зажим %1</translation>
+    </message>
+    <message>
+        <source>its circuit is closed, yet the lamp is %1: %2</source>
+        <translation>цепь замкнута, но лампа без тока — %1: %2</translation>
+    </message>
+    <message>
+        <source>its circuit is closed, yet its coil is %1: %2</source>
+        <translation>цепь замкнута, но обмотка без тока — %1: %2</translation>
+    </message>
 </context>
 </TS>
