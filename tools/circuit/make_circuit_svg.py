@@ -336,6 +336,8 @@ s.wire((700, 793), (700, 840), on=SUPPRESSOR)
 s.dot(700, 840)
 T(762, 684, 'Л1', 10)
 T(762, 836, 'Л2', 10)
+designate('L1', 'Л1')  # the line wires by the terminals they leave from
+designate('L2', 'Л2')
 # the line wires go on past the track box to both point machines, in the
 # gap between the upper machine and the boxes below it
 TO_MACHINES = feeds(*MOTORS, 'OK')
