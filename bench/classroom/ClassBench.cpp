@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 #include <algorithm>
 #include <functional>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include "TClassConsole.h"
 #include "TClassRecord.h"
 #include "TConsoleWindow.h"
+#include "TEventLoopWait.h"
 
 using namespace karvelin;
 
@@ -45,19 +45,6 @@ void Report(const char* what, std::vector<long long> v) {
               v.back());
 }
 
-// Runs the event loop until `done` or `ms` have passed.
-bool Wait(const std::function<bool()>& done, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() >= ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(2);
-  }
-  return true;
-}
-
-void Pause(int ms) { Wait([] { return false; }, ms); }
 
 }  // namespace
 
@@ -126,7 +113,7 @@ int main(int argc, char** argv) {
     return int(std::count_if(console.Stations().begin(), console.Stations().end(),
                              [](const auto& s) { return s.second.Online && s.second.State.Has("seq"); }));
   };
-  if (!Wait([&] { return online() >= stations; }, 120000)) {
+  if (!TEventLoopWait::Until([&] { return online() >= stations; }, 120000)) {
     std::fprintf(stderr, "only %d of %d stations came online\n", online(), stations);
     return 1;
   }
@@ -137,29 +124,29 @@ int main(int argc, char** argv) {
     collecting = true;
     const std::size_t before = exerciseLatency.size();
     console.Send({}, TClassMessage("exercise").Set("name", "bench").SetBody(exerciseText));
-    if (!Wait([&] { return exerciseLatency.size() >= before + std::size_t(stations); }, 60000))
+    if (!TEventLoopWait::Until([&] { return exerciseLatency.size() >= before + std::size_t(stations); }, 60000))
       std::fprintf(stderr, "round %d: %zu stations took up the exercise\n", round, exerciseLatency.size() - before);
     // The probe station's faults, one at a time, while the class works.
     for (int i = 0; i < 10; ++i) {
       const std::size_t n = faultLatency.size();
       console.Send(probe, i % 2 ? TClassMessage("repair").Set("element", "all")
                                 : TClassMessage("fault").Set("element", "OK_K1").Set("kind", "front-open"));
-      Wait([&] { return faultLatency.size() > n; }, 5000);
-      Pause(200);
+      TEventLoopWait::Until([&] { return faultLatency.size() > n; }, 5000);
+      TEventLoopWait::For(200);
     }
     // The stations throw points (their stand-in trainees) until solved: the console's CPU meanwhile.
     const double cpu0 = CpuSeconds();
     QElapsedTimer span;
     span.start();
-    const bool all = Wait([&] { return record.Count() >= expected; }, 120000);
-    Pause(std::max<int>(0, 10000 - int(span.elapsed())));
+    const bool all = TEventLoopWait::Until([&] { return record.Count() >= expected; }, 120000);
+    TEventLoopWait::For(std::max<int>(0, 10000 - int(span.elapsed())));
     const double busy = (CpuSeconds() - cpu0) / (double(span.elapsed()) / 1000.0);
     std::printf("round %d: %d of %d results recorded; console CPU %.1f %% of a core over %.1f s\n", round,
                 record.Count(), expected, 100.0 * busy, double(span.elapsed()) / 1000.0);
     if (!all) break;
   }
   collecting = false;
-  Pause(3000);  // late repeats would show here
+  TEventLoopWait::For(3000);  // late repeats would show here
 
   Report("exercise pushed to all, until taken up", exerciseLatency);
   Report("fault set on one station, until applied", faultLatency);

@@ -5,35 +5,21 @@
 //   karvelin-console-shot --credentials CONSOLE.conf --stations N --exercises DIR --out DIR
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QThread>
 #include <cstdio>
 #include <functional>
 
 #include "TClassConsole.h"
 #include "TClassRecord.h"
 #include "TConsoleWindow.h"
+#include "TEventLoopWait.h"
 #include "TStationSheet.h"
 
 using namespace karvelin;
 
 namespace {
-
-bool Wait(const std::function<bool()>& done, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() >= ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
-}
-
-void Pause(int ms) { Wait([] { return false; }, ms); }
 
 bool Save(QWidget* w, const QString& path) {
   const bool saved = w->grab().save(path);
@@ -72,13 +58,13 @@ int main(int argc, char** argv) {
     for (const auto& [name, s] : console.Stations()) n += s.Online && s.State.Has("seq");
     return n;
   };
-  if (!Wait([&] { return online() >= stations; }, 60000)) return std::fprintf(stderr, "stations missing\n"), 1;
+  if (!TEventLoopWait::Until([&] { return online() >= stations; }, 60000)) return std::fprintf(stderr, "stations missing\n"), 1;
 
   // A class at work: everyone on the first exercise, some given a harder one
   // or a fault of the instructor's, one frozen, one gone from the network.
   const QDir dir(exercises);
   window.PushExercise(dir.filePath("01-minus-by-control-relays.exercise"), true);
-  Pause(1500);
+  TEventLoopWait::For(1500);
   const auto push = [&](const char* file, const std::string& station) {
     window.StationTable()->clearSelection();
     window.StationTable()->selectRow(window.RowOf(station));
@@ -89,8 +75,8 @@ int main(int argc, char** argv) {
   push("04-minus-no-go.exercise", "station-06");
   console.Send("station-06", TClassMessage("freeze"));
   console.Send("station-04", TClassMessage("fault").Set("element", "OK_K1").Set("kind", "front-open"));
-  Wait([&] { return record.Count() >= stations - 5; }, 60000);
-  Pause(2500);
+  TEventLoopWait::Until([&] { return record.Count() >= stations - 5; }, 60000);
+  TEventLoopWait::For(2500);
   window.StationTable()->clearSelection();
   window.StationTable()->resizeColumnsToContents();
   window.StationTable()->horizontalHeader()->setStretchLastSection(true);
@@ -98,17 +84,17 @@ int main(int argc, char** argv) {
 
   window.OpenSheet("station-03");
   auto* sheet = window.findChild<TStationSheet*>();
-  Wait([&] { return sheet && sheet->Loaded(); }, 20000);
-  Pause(2000);
+  TEventLoopWait::Until([&] { return sheet && sheet->Loaded(); }, 20000);
+  TEventLoopWait::For(2000);
   if (sheet) ok = Save(sheet, QDir(out).filePath("console-sheet.png")) && ok;
   if (sheet) sheet->close();
 
   // A second exercise for the class, so that the figures compare two.
   window.PushExercise(dir.filePath("01-minus-by-control-relays.exercise"), true);
-  Wait([&] { return record.Count() >= 2 * (stations - 5); }, 60000);
-  Pause(1000);
+  TEventLoopWait::Until([&] { return record.Count() >= 2 * (stations - 5); }, 60000);
+  TEventLoopWait::For(1000);
   window.ShowResults();
-  Pause(500);
+  TEventLoopWait::For(500);
   ok = Save(&window, QDir(out).filePath("console-results.png")) && ok;
   return ok ? 0 : 1;
 }
