@@ -43,6 +43,7 @@ namespace {
 
 constexpr const char* cStateKey = "workspace/state";
 constexpr const char* cGeometryKey = "workspace/geometry";
+constexpr int cClockInterval = 100;  // ms between readings of the status bar's clock
 
 }  // namespace
 
@@ -70,6 +71,11 @@ TWorkspace::TWorkspace(TProgram& program, QWidget* parent) : QMainWindow(parent)
   statusBar()->addPermanentWidget(FZoomText);
   statusBar()->addPermanentWidget(FClockText);
   statusBar()->setSizeGripEnabled(true);
+  // The clock goes on at rest too, when nothing else changes on the sheet.
+  auto* clock = new QTimer(this);
+  clock->setInterval(cClockInterval);
+  connect(clock, &QTimer::timeout, this, &TWorkspace::ShowClock);
+  clock->start();
 
   // The sheet's place stays between sessions: were it taken away, the docks
   // would take its room and leave the next session's sheet a strip.
@@ -392,7 +398,12 @@ void TWorkspace::UpdateStatus() {
     return QCoreApplication::translate("Circuit", source, disambiguation).toStdString();
   });
   FStatusText->setText(QString::fromStdString(words.Status()));
-  FClockText->setText(TEventPanel::TimeText(FProgram.Scheduler().Now()));
+  ShowClock();
+}
+
+void TWorkspace::ShowClock() {
+  // The circuit's time, as the event log tells it.
+  if (FInSession) FClockText->setText(TEventPanel::TimeText(FProgram.Form1().CircuitTime()));
 }
 
 void TWorkspace::ShowZoom() {

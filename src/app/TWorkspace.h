@@ -112,6 +112,7 @@ class TWorkspace : public QMainWindow {
   void UpdateStatus();
   // The form's zoom in the status bar.
   void ShowZoom();
+  void ShowClock();
   void UpdateTimeActions();
 
   TProgram& FProgram;

@@ -366,6 +366,22 @@ class WorkspaceTest : public QObject {
     QVERIFY(!QFile::exists(dir.filePath("log")));
   }
 
+  // The status bar's clock tells the circuit's time, as the event log does,
+  // and goes on while nothing on the sheet changes.
+  void statusClockRunsAtRestInCircuitTime() {
+    Fixture f;
+    auto* clock = f.Workspace().findChild<QLabel*>("ClockText");
+    f.Run(10000);
+    const QString atRest = clock->text();
+    f.program.Scheduler().AdvanceBy(3000);
+    QTRY_COMPARE(clock->text(), TEventPanel::TimeText(f.Form().CircuitTime()));
+    QVERIFY(clock->text() != atRest);
+    f.Trigger("actionSpeed5");
+    f.Run(2000);
+    QTRY_COMPARE(clock->text(), TEventPanel::TimeText(f.Form().CircuitTime()));
+    QVERIFY(f.Form().CircuitTime() > f.program.Scheduler().Now());
+  }
+
   void eventsInWordsAndSavedAsCsv() {
     Fixture f;
     f.ShowDock("OperatorDock");
