@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -97,7 +98,12 @@ QAction* TWorkspace::MakeAction(const char* objectName, const QString& text, con
   action->setObjectName(objectName);
   if (!key.isEmpty()) action->setShortcut(key);
   // The shortcut is shown in the menu and in the toolbar's tip.
-  if (!key.isEmpty()) action->setToolTip(text + " (" + key.toString(QKeySequence::NativeText) + ")");
+  // The menu's mnemonic marks ("Zoom &in") are no part of the tip's words.
+  if (!key.isEmpty()) {
+    QString words = text;
+    words.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    action->setToolTip(words + " (" + key.toString(QKeySequence::NativeText) + ")");
+  }
   connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
   return action;
 }

@@ -382,6 +382,13 @@ class WorkspaceTest : public QObject {
     QVERIFY(f.Form().CircuitTime() > f.program.Scheduler().Now());
   }
 
+  // No tip shows a menu's mnemonic mark.
+  void tooltipsShowNoMnemonicMarks() {
+    Fixture f;
+    for (const QAction* a : f.Workspace().findChildren<QAction*>())
+      QVERIFY2(!a->toolTip().contains('&'), qPrintable(a->toolTip()));
+  }
+
   void eventsInWordsAndSavedAsCsv() {
     Fixture f;
     f.ShowDock("OperatorDock");
