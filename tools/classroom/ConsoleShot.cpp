@@ -63,12 +63,15 @@ int main(int argc, char** argv) {
   // A class at work: everyone on the first exercise, some given a harder one
   // or a fault of the instructor's, one frozen, one gone from the network.
   const QDir dir(exercises);
-  window.PushExercise(dir.filePath("01-minus-by-control-relays.exercise"), true);
+  const auto pushAll = [&](const char* file) {
+    if (!window.PushExercise(dir.filePath(file), true, error)) std::fprintf(stderr, "%s\n", qPrintable(error));
+  };
+  pushAll("01-minus-by-control-relays.exercise");
   TEventLoopWait::For(1500);
   const auto push = [&](const char* file, const std::string& station) {
     window.StationTable()->clearSelection();
     window.StationTable()->selectRow(window.RowOf(station));
-    window.PushExercise(dir.filePath(file), false);
+    if (!window.PushExercise(dir.filePath(file), false, error)) std::fprintf(stderr, "%s\n", qPrintable(error));
   };
   push("04-minus-no-go.exercise", "station-03");
   push("06-no-lamp-in-minus.exercise", "station-04");
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
   if (sheet) sheet->close();
 
   // A second exercise for the class, so that the figures compare two.
-  window.PushExercise(dir.filePath("01-minus-by-control-relays.exercise"), true);
+  pushAll("01-minus-by-control-relays.exercise");
   TEventLoopWait::Until([&] { return record.Count() >= 2 * (stations - 5); }, 60000);
   TEventLoopWait::For(1000);
   window.ShowResults();

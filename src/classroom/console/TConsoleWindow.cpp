@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -26,6 +27,7 @@
 #include <QWheelEvent>
 
 #include "TCircuit.h"
+#include "TExerciseFile.h"
 #include "TClassConsole.h"
 #include "TClassRecord.h"
 #include "TPointNames.h"
@@ -77,6 +79,31 @@ QIcon LampIcon(const QStringList& lamps) {
   auto it = drawn.find(key);
   if (it == drawn.end()) it = drawn.emplace(key, DrawLamps(lamps)).first;
   return it->second;
+}
+
+// The fault kinds in words, as the instructor reads them; the scripts'
+// names go over the wire.
+struct TKindText {
+  TFaultKind Kind;
+  const char* Text;
+};
+constexpr TKindText kKindTexts[] = {
+    {TFaultKind::FrontOpen, QT_TRANSLATE_NOOP("karvelin::TConsoleWindow", "front contact open")},
+    {TFaultKind::BackOpen, QT_TRANSLATE_NOOP("karvelin::TConsoleWindow", "back contact open")},
+    {TFaultKind::FrontWelded, QT_TRANSLATE_NOOP("karvelin::TConsoleWindow", "front contact welded")},
+    {TFaultKind::BackWelded, QT_TRANSLATE_NOOP("karvelin::TConsoleWindow", "back contact welded")},
+    {TFaultKind::CoilOpen, QT_TRANSLATE_NOOP("karvelin::TConsoleWindow", "coil open")},
+    {TFaultKind::Stuck, QT_TRANSLATE_NOOP("karvelin::TConsoleWindow", "armature stuck")},
+    {TFaultKind::Obstructed, QT_TRANSLATE_NOOP("karvelin::TConsoleWindow", "obstructed: the point stops half-way")},
+    {TFaultKind::Broken, QT_TRANSLATE_NOOP("karvelin::TConsoleWindow", "wire broken")},
+    {TFaultKind::BurntOut, QT_TRANSLATE_NOOP("karvelin::TConsoleWindow", "lamp burnt out")},
+    {TFaultKind::Loose, QT_TRANSLATE_NOOP("karvelin::TConsoleWindow", "terminal loose")},
+};
+
+QString KindText(TFaultKind kind) {
+  for (const TKindText& k : kKindTexts)
+    if (k.Kind == kind) return TConsoleWindow::tr(k.Text);
+  return QString::fromLatin1(TCircuit::FaultName(kind));
 }
 
 QString Clock(qint64 ms) {
@@ -301,7 +328,7 @@ QStringList TConsoleWindow::Chosen() const {
   return names;
 }
 
-void TConsoleWindow::SendToChosen(const TClassMessage& command) {
+bool TConsoleWindow::SendToChosen(const TClassMessage& command) {
   const QStringList chosen = Chosen();
   bool sent = true;
   if (chosen.isEmpty()) sent = FConsole.Send({}, command);
@@ -309,6 +336,7 @@ void TConsoleWindow::SendToChosen(const TClassMessage& command) {
   Note(!sent             ? tr("Not connected to the class's broker: nothing was sent.")
        : chosen.isEmpty() ? tr("Sent to the whole class.")
                           : tr("Sent to %1.").arg(chosen.join(", ")));
+  return sent;
 }
 
 void TConsoleWindow::OpenSheet(const std::string& station) {
@@ -326,30 +354,40 @@ void TConsoleWindow::OpenSheet(const std::string& station) {
   FConsole.Send(station, TClassMessage("watch").Set("on", "1"));
 }
 
-bool TConsoleWindow::PushExercise(const QString& path, bool toAll) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(TClassMessage::MaxSize) - 4096) {
-    Note(tr("Cannot read %1.").arg(path));
+TScenarioRunner& TConsoleWindow::Catalogue() {
+  if (!FCatalogue) FCatalogue = std::make_unique<TScenarioRunner>();
+  return *FCatalogue;
+}
+
+bool TConsoleWindow::PushExercise(const QString& path, bool toAll, QString& error) {
+  const std::optional<std::string> text = TExerciseFile::Read(path, Catalogue().Catalog(), error);
+  if (!text) {
+    Note(error);
     return false;
   }
   TClassMessage command("exercise");
   command.Set("name", TClassMessage::FieldText(QFileInfo(path).completeBaseName().toStdString()));
-  command.SetBody(file.readAll().toStdString());
-  if (toAll) return FConsole.Send({}, command);
-  SendToChosen(command);
-  return true;
+  command.SetBody(*text);
+  if (toAll) {
+    if (FConsole.Send({}, command)) return true;
+    error = tr("Not connected to the class's broker: nothing was sent.");
+    Note(error);
+    return false;
+  }
+  return SendToChosen(command);
 }
 
 void TConsoleWindow::AskPush() {
   const QString path = QFileDialog::getOpenFileName(this, tr("Exercise to hand out"), FExercises,
                                                     tr("Exercises (*.exercise)"));
-  if (!path.isEmpty()) PushExercise(path, false);
+  QString error;
+  if (!path.isEmpty() && !PushExercise(path, false, error))
+    QMessageBox::warning(this, tr("Exercise to hand out"), error);
 }
 
 void TConsoleWindow::AskFault() {
   // The circuit's elements and the faults each can have, from a window of our own.
-  if (!FCatalogue) FCatalogue = std::make_unique<TScenarioRunner>();
-  const TCircuit& circuit = FCatalogue->Form().Circuit();
+  const TCircuit& circuit = Catalogue().Form().Circuit();
   QDialog dialog(this);
   dialog.setWindowTitle(tr("Set a fault"));
   auto* form = new QFormLayout(&dialog);
@@ -368,7 +406,7 @@ void TConsoleWindow::AskFault() {
   auto fillKinds = [&] {
     kind->clear();
     for (TFaultKind k : circuit.FaultKinds(element->currentData().toString().toStdString()))
-      kind->addItem(QString::fromLatin1(TCircuit::FaultName(k)));
+      kind->addItem(KindText(k), QString::fromLatin1(TCircuit::FaultName(k)));
   };
   connect(element, &QComboBox::currentIndexChanged, &dialog, fillKinds);
   fillKinds();
@@ -378,10 +416,10 @@ void TConsoleWindow::AskFault() {
   connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   form->addRow(buttons);
-  if (dialog.exec() != QDialog::Accepted || kind->currentText().isEmpty()) return;
+  if (dialog.exec() != QDialog::Accepted || kind->currentData().toString().isEmpty()) return;
   SendToChosen(TClassMessage("fault")
                    .Set("element", element->currentData().toString().toStdString())
-                   .Set("kind", kind->currentText().toStdString()));
+                   .Set("kind", kind->currentData().toString().toStdString()));
 }
 
 void TConsoleWindow::AskMessage() {

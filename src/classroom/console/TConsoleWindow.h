@@ -33,8 +33,11 @@ class TConsoleWindow : public QMainWindow {
   QTableWidget* ResultTable() const { return FResults; }
   void OpenSheet(const std::string& station);
   void ShowResults();
-  // Sends an exercise file to the chosen stations (all of them: to the class).
-  bool PushExercise(const QString& file, bool toAll);
+  // Sends an exercise file to the chosen stations (all of them: to the
+  // class), opened with the centre's key if it is sealed; false with `error`
+  // when it cannot be read or opened, is not a good exercise, or nothing
+  // could be sent.
+  bool PushExercise(const QString& file, bool toAll, QString& error);
 
  private:
   void StationChanged(const std::string& station);
@@ -45,7 +48,10 @@ class TConsoleWindow : public QMainWindow {
   void AddResultRow(const TClassRecord::TAttempt& attempt);
   void RefreshFigures();
   QStringList Chosen() const;
-  void SendToChosen(const TClassMessage& command);
+  bool SendToChosen(const TClassMessage& command);
+  // A window of the console's own: its circuit's elements and faults, its
+  // catalog that exercises are read against.
+  TScenarioRunner& Catalogue();
   void AskPush();
   void AskFault();
   void AskMessage();

@@ -200,10 +200,6 @@
         <translation>Отправлено: %1.</translation>
     </message>
     <message>
-        <source>Cannot read %1.</source>
-        <translation>Не удаётся прочитать %1.</translation>
-    </message>
-    <message>
         <source>Exercise to hand out</source>
         <translation>Выдаваемое упражнение</translation>
     </message>
@@ -250,6 +246,85 @@
     <message>
         <source>Written: %1</source>
         <translation>Записано: %1</translation>
+    </message>
+    <message>
+        <source>front contact open</source>
+        <translation>обрыв фронтового контакта</translation>
+    </message>
+    <message>
+        <source>back contact open</source>
+        <translation>обрыв тылового контакта</translation>
+    </message>
+    <message>
+        <source>front contact welded</source>
+        <translation>приварен фронтовой контакт</translation>
+    </message>
+    <message>
+        <source>back contact welded</source>
+        <translation>приварен тыловой контакт</translation>
+    </message>
+    <message>
+        <source>coil open</source>
+        <translation>обрыв обмотки</translation>
+    </message>
+    <message>
+        <source>armature stuck</source>
+        <translation>якорь заклинило</translation>
+    </message>
+    <message>
+        <source>obstructed: the point stops half-way</source>
+        <translation>препятствие: стрелка не доходит</translation>
+    </message>
+    <message>
+        <source>wire broken</source>
+        <translation>обрыв провода</translation>
+    </message>
+    <message>
+        <source>lamp burnt out</source>
+        <translation>перегорела лампа</translation>
+    </message>
+    <message>
+        <source>terminal loose</source>
+        <translation>ослаб зажим</translation>
+    </message>
+</context>
+<context>
+    <name>karvelin::TExerciseFile</name>
+    <message>
+        <source>%1 is not a file that can be read.</source>
+        <translation>%1 — не файл, который можно прочитать.</translation>
+    </message>
+    <message>
+        <source>%1 is too large (more than %2 bytes).</source>
+        <translation>%1 слишком велик (больше %2 байт).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 не читается: %2</translation>
+    </message>
+    <message>
+        <source>This exercise is sealed for a training centre, and this computer has no exercise key (karvelin/exercise.key in %1).</source>
+        <translation>Упражнение запечатано для учебного центра, а на этом компьютере нет ключа упражнений (karvelin/exercise.key в %1).</translation>
+    </message>
+    <message>
+        <source>The exercise key %1 is not one: %2</source>
+        <translation>%1 — не ключ упражнений: %2</translation>
+    </message>
+    <message>
+        <source>%1 is sealed for another training centre: this computer&apos;s exercise key does not open it.</source>
+        <translation>%1 запечатано для другого учебного центра: ключ упражнений этого компьютера его не открывает.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or was changed after it was sealed.</source>
+        <translation>%1 повреждено или изменено после того, как было запечатано.</translation>
+    </message>
+    <message>
+        <source>%1 is not a good exercise: line %2: %3</source>
+        <translation>%1 — неправильное упражнение: строка %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is too large to hand out over the class&apos;s broker.</source>
+        <translation>%1 слишком велико, чтобы раздать его через брокер класса.</translation>
     </message>
 </context>
 <context>

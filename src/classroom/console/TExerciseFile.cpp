@@ -1,0 +1,86 @@
+#include "TExerciseFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "TClassMessage.h"
+#include "TExercise.h"
+
+namespace karvelin {
+
+std::optional<std::string> TExerciseFile::ReadWhole(const QString& path, qint64 max, QString& error) {
+  const QString shown = QDir::toNativeSeparators(path);
+  const QFileInfo info(path);
+  if (!info.isFile()) {
+    error = tr("%1 is not a file that can be read.").arg(shown);
+    return std::nullopt;
+  }
+  QFile file(path);
+  if (info.size() > max) {
+    error = tr("%1 is too large (more than %2 bytes).").arg(shown).arg(max);
+    return std::nullopt;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = tr("%1 cannot be read: %2").arg(shown, file.errorString());
+    return std::nullopt;
+  }
+  const QByteArray bytes = file.read(max + 1);
+  if (bytes.size() > max) {
+    error = tr("%1 is too large (more than %2 bytes).").arg(shown).arg(max);
+    return std::nullopt;
+  }
+  return bytes.toStdString();
+}
+
+std::optional<TExerciseSeal::TKey> TExerciseFile::Key(QString& error) {
+  const QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
+                                                      QStringLiteral("karvelin/exercise.key"));
+  error = tr("This exercise is sealed for a training centre, and this computer has no exercise key "
+             "(karvelin/exercise.key in %1).")
+              .arg(QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).join(QStringLiteral(", ")));
+  for (const QString& file : files) {
+    std::string why;
+    const std::optional<std::string> text = ReadWhole(file, 1024, error);
+    if (!text) continue;
+    if (std::optional<TExerciseSeal::TKey> key = TExerciseSeal::ReadKey(*text, why)) return key;
+    error = tr("The exercise key %1 is not one: %2").arg(QDir::toNativeSeparators(file), QString::fromStdString(why));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> TExerciseFile::Read(const QString& path, const TElementCatalog& catalog, QString& error) {
+  const QString shown = QDir::toNativeSeparators(path);
+  std::optional<std::string> text = ReadWhole(path, qint64(TExercise::MaxSize), error);
+  if (!text) return std::nullopt;
+  if (TExerciseSeal::IsSealed(*text)) {
+    const std::optional<TExerciseSeal::TKey> key = Key(error);
+    if (!key) return std::nullopt;
+    std::string why;
+    text = TExerciseSeal::Open(*text, *key, why);
+    if (!text) {
+      error = why.find("another key") != std::string::npos
+                  ? tr("%1 is sealed for another training centre: this computer's exercise key does not open it.")
+                        .arg(shown)
+                  : tr("%1 is damaged or was changed after it was sealed.").arg(shown);
+      return std::nullopt;
+    }
+  }
+  TExercise exercise;
+  if (!exercise.Parse(*text, catalog)) {
+    error = tr("%1 is not a good exercise: line %2: %3")
+                .arg(shown)
+                .arg(exercise.Error()->Line)
+                .arg(QString::fromStdString(exercise.Error()->Message));
+    return std::nullopt;
+  }
+  // With the command's own fields, the whole must fit one message.
+  if (text->size() > TClassMessage::MaxSize - 4096) {
+    error = tr("%1 is too large to hand out over the class's broker.").arg(shown);
+    return std::nullopt;
+  }
+  return text;
+}
+
+}  // namespace karvelin
