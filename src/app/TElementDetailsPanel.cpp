@@ -9,15 +9,14 @@
 #include "TChangeNotifier.h"
 #include "TElementTips.h"
 #include "TMainWindow.h"
-#include "TProgram.h"
-#include "TWorkspace.h"
+#include "TSelection.h"
+#include "TSessionContext.h"
 #include "Unit1.h"
 
 namespace karvelin {
 
-TElementDetailsPanel::TElementDetailsPanel(TWorkspace& workspace, QWidget* parent)
-    : QWidget(parent), FWorkspace(workspace),
-      FTips(new TElementTips(workspace.Program().Form1(), workspace.Program().MainWindow().Board(), this)),
+TElementDetailsPanel::TElementDetailsPanel(TSessionContext& context, QWidget* parent)
+    : QWidget(parent), FContext(context), FTips(new TElementTips(context.Form, context.Window.Board(), this)),
       FNotifier(new TChangeNotifier(this)), FText(new QTextBrowser) {
   setObjectName("ElementDetailsPanel");
   FText->setObjectName("ElementDetailsText");
@@ -32,12 +31,17 @@ TElementDetailsPanel::TElementDetailsPanel(TWorkspace& workspace, QWidget* paren
     emit activated();
   });
   // Enter on an element of the sheet, as a double click on it.
-  connect(&workspace.Program().MainWindow().Keyboard(), &TBoardKeyboard::activated, this, [this](const TControl* c) {
+  connect(&context.Window.Keyboard(), &TBoardKeyboard::activated, this, [this](const TControl* c) {
     Select(c);
     emit activated();
   });
   connect(FNotifier, &TChangeNotifier::changed, this, &TElementDetailsPanel::Refresh);
-  FTold = workspace.Program().Form1().Changes().Subscribe(*FNotifier);
+  FTold = context.Form.Changes().Subscribe(*FNotifier);
+  FSelectionTold = context.Selection.Subscribe([this] {
+    emit selectionChanged(Selected());
+    Refresh();
+  });
+  for (QAction* command : context.ElementCommands) AddCommand(command);
   Refresh();
 }
 
@@ -57,21 +61,25 @@ QToolButton* TElementDetailsPanel::AddCommand(QAction* action) {
 }
 
 void TElementDetailsPanel::Select(const TComponent* element) {
-  FSelected = element;
-  emit selectionChanged(element);
-  Refresh();
+  FContext.Selection.Select(element ? element->Name() : std::string());
+}
+
+const TComponent* TElementDetailsPanel::Selected() const {
+  const std::string& name = FContext.Selection.Element();
+  return name.empty() ? nullptr : FContext.Form.FindComponent(name);
 }
 
 QString TElementDetailsPanel::Text() const { return FText->toPlainText(); }
 
 void TElementDetailsPanel::Refresh() {
-  if (!FSelected) {
+  const TComponent* selected = Selected();
+  if (!selected) {
     FText->setHtml(tr("<p>Click or double-click a relay, contact, lamp or picture on the sheet to see it "
                       "here.</p>"));
     return;
   }
   const int scroll = FText->verticalScrollBar()->value();
-  FText->setHtml(TElementTips::Describe(FWorkspace.Program().Form1(), *FSelected, true));
+  FText->setHtml(TElementTips::Describe(FContext.Form, *selected, true));
   FText->verticalScrollBar()->setValue(scroll);
 }
 

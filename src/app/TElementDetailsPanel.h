@@ -13,19 +13,22 @@ namespace karvelin {
 class TChangeNotifier;
 class TComponent;
 class TElementTips;
-class TWorkspace;
+class TSessionContext;
 
 // Element details: the selected element (clicked or double-clicked on the
 // sheet, or chosen in the event log) told about in full and kept up to date
-// as the circuit runs. Its tips also give the sheet its tooltips.
+// as the circuit runs, with the session's commands on it as buttons. Its
+// tips also give the sheet its tooltips.
 class TElementDetailsPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit TElementDetailsPanel(TWorkspace& workspace, QWidget* parent = nullptr);
+  explicit TElementDetailsPanel(TSessionContext& context, QWidget* parent = nullptr);
   ~TElementDetailsPanel() override;
 
+  // The selection is the session's (TSelection): the bench and the event
+  // log choose elements too.
   void Select(const TComponent* element);
-  const TComponent* Selected() const { return FSelected; }
+  const TComponent* Selected() const;
   QString Text() const;
   TElementTips& Tips() const { return *FTips; }
   // A command on the selected element, as a button under the details; the
@@ -40,13 +43,13 @@ class TElementDetailsPanel : public QWidget {
  private:
   void Refresh();
 
-  TWorkspace& FWorkspace;
+  TSessionContext& FContext;
   TElementTips* FTips;
   TChangeNotifier* FNotifier;
   QTextBrowser* FText;
   QHBoxLayout* FCommands = nullptr;
-  const TComponent* FSelected = nullptr;
   TSubscription FTold;
+  TSubscription FSelectionTold;
 };
 
 }  // namespace karvelin

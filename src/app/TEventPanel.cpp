@@ -16,10 +16,11 @@
 #include "Kont.h"
 #include "ReleSE.h"
 #include "TPointNames.h"
-#include "TProgram.h"
 #include "TTimer.h"
 #include "TUserFile.h"
-#include "TWorkspace.h"
+#include "TRealTimeDriver.h"
+#include "TSelection.h"
+#include "TSessionContext.h"
 #include "Unit1.h"
 
 namespace karvelin {
@@ -30,9 +31,8 @@ enum { cElementRole = Qt::UserRole, cComponentRole, cForTraineeRole };
 
 }  // namespace
 
-TEventPanel::TEventPanel(TWorkspace& workspace, QWidget* parent)
-    : QWidget(parent), FWorkspace(workspace), FForm(workspace.Program().Form1()),
-      FLog(FRows, FForm, workspace.Program().Scheduler()) {
+TEventPanel::TEventPanel(TSessionContext& context, QWidget* parent)
+    : QWidget(parent), FContext(context), FForm(context.Form), FLog(FRows, FForm, context.Scheduler) {
   setObjectName("EventPanel");
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
@@ -127,7 +127,7 @@ void TEventPanel::Changed(const TComponent& component, std::string_view property
   const QString element = QString::fromStdString(component.Name());
   const QString shown = QString::fromStdString(TPointNames::OfElement(component.Name()));
   auto* item = new QTreeWidgetItem(
-      {TimeText(FWorkspace.Program().Form1().CircuitTime()), shown,
+      {TimeText(FForm.CircuitTime()), shown,
        Describe(component, property, TEventLog::ValueText(value))});
   item->setData(0, cElementRole, element);
   item->setData(0, cComponentRole, QVariant::fromValue(static_cast<const void*>(&component)));
@@ -179,9 +179,10 @@ void TEventPanel::RowClicked(QTreeWidgetItem* item) {
   // Relays and contacts take the sheet's frame, as a click on them there.
   auto* control = const_cast<TComponent*>(component);
   if (dynamic_cast<TRel*>(control) || dynamic_cast<TKont*>(control)) {
-    FWorkspace.Program().Driver().Sync();
+    FContext.Driver.Sync();
     FForm.PKClick(control);
   }
+  if (component) FContext.Selection.Select(component->Name());
   emit elementChosen(component);
 }
 

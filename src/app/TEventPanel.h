@@ -14,7 +14,7 @@ class QTreeWidgetItem;
 namespace karvelin {
 
 class TForm1;
-class TWorkspace;
+class TSessionContext;
 
 // The event log as it happens, in words ("0:03.702 НПС: armature attracted")
 // at the virtual time, with a filter by element. A click on a row selects
@@ -23,7 +23,7 @@ class TWorkspace;
 class TEventPanel : public QWidget, public TChangeObserver {
   Q_OBJECT
  public:
-  explicit TEventPanel(TWorkspace& workspace, QWidget* parent = nullptr);
+  explicit TEventPanel(TSessionContext& context, QWidget* parent = nullptr);
   ~TEventPanel() override;
 
   void Changed(const TComponent& component, std::string_view property, const TPropValue& value) override;
@@ -50,7 +50,7 @@ class TEventPanel : public QWidget, public TChangeObserver {
   // Keeps the newest row in sight, without laying the list out per row.
   void FollowEnd();
 
-  TWorkspace& FWorkspace;
+  TSessionContext& FContext;
   TForm1& FForm;
   std::ostringstream FRows;
   TEventLog FLog;

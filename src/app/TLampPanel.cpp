@@ -5,8 +5,7 @@
 #include <QPainter>
 
 #include "TChangeNotifier.h"
-#include "TProgram.h"
-#include "TWorkspace.h"
+#include "TSessionContext.h"
 #include "Unit1.h"
 
 namespace karvelin {
@@ -43,8 +42,8 @@ QPixmap LampPicture(int frame, qreal dpr) {
 
 }  // namespace
 
-TLampPanel::TLampPanel(TWorkspace& workspace, QWidget* parent)
-    : QWidget(parent), FWorkspace(workspace), FForm(workspace.Program().Form1()),
+TLampPanel::TLampPanel(TSessionContext& context, QWidget* parent)
+    : QWidget(parent), FForm(context.Form),
       FNotifier(new TChangeNotifier(this)) {
   setObjectName("LampPanel");
   auto* grid = new QGridLayout(this);

@@ -13,7 +13,7 @@ namespace karvelin {
 
 class TChangeNotifier;
 class TForm1;
-class TWorkspace;
+class TSessionContext;
 
 // The panel's three lamps drawn large, the point's position in words (plus,
 // minus, being thrown, no control) and how long the last throw took, from
@@ -21,7 +21,7 @@ class TWorkspace;
 class TLampPanel : public QWidget, public TChangeObserver {
   Q_OBJECT
  public:
-  explicit TLampPanel(TWorkspace& workspace, QWidget* parent = nullptr);
+  explicit TLampPanel(TSessionContext& context, QWidget* parent = nullptr);
   ~TLampPanel() override;
 
   void Changed(const TComponent& component, std::string_view property, const TPropValue& value) override;
@@ -31,7 +31,6 @@ class TLampPanel : public QWidget, public TChangeObserver {
  private:
   void Refresh();
 
-  TWorkspace& FWorkspace;
   TForm1& FForm;
   TChangeNotifier* FNotifier;
   QLabel* FLamps[3] = {};

@@ -18,19 +18,17 @@
 #include "TMeter.h"
 #include "TMeterLeads.h"
 #include "TPointNames.h"
-#include "TProgram.h"
-#include "TWorkspace.h"
+#include "TAidsState.h"
+#include "TSessionContext.h"
+#include "TScheduler.h"
 #include "Unit1.h"
 
 namespace karvelin {
 
-TMeterPanel::TMeterPanel(TWorkspace& workspace, QWidget* parent)
-    : QWidget(parent), FWorkspace(workspace), FBoard(workspace.Program().MainWindow().Board()),
+TMeterPanel::TMeterPanel(TSessionContext& context, QWidget* parent)
+    : QWidget(parent), FContext(context), FBoard(context.Window.Board()), FMeter(&context.Meter),
       FNotifier(new TChangeNotifier(this)) {
   setObjectName("MeterPanel");
-  TForm1& form = workspace.Program().Form1();
-  FMeter = std::make_unique<TMeter>(
-      TMeter::SheetNetlist(), [&form](std::string_view name) { return form.FindComponent(name); }, &form.Circuit());
   FLeads = new TMeterLeads(FBoard);
 
   auto* layout = new QVBoxLayout(this);
@@ -64,19 +62,18 @@ TMeterPanel::TMeterPanel(TWorkspace& workspace, QWidget* parent)
   connect(FOff, &QPushButton::clicked, this, &TMeterPanel::TakeLeadsOff);
 
   // Escape anywhere in the window takes the leads off while they are on.
-  FEscape = new QShortcut(QKeySequence(Qt::Key_Escape), &FWorkspace);
+  FEscape = new QShortcut(QKeySequence(Qt::Key_Escape), &context.Top);
   FEscape->setEnabled(false);
   connect(FEscape, &QShortcut::activated, this, &TMeterPanel::TakeLeadsOff);
 
   FBoard.installEventFilter(this);
-  if (QAction* tool = FWorkspace.Action("actionMeter"))
-    connect(tool, &QAction::toggled, this, [this](bool on) {
-      FBoard.setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
-      Refresh();
-    });
+  FAidsTold = context.Aids.Subscribe([this] {
+    FBoard.setCursor(ToolOn() ? Qt::CrossCursor : Qt::ArrowCursor);
+    Refresh();
+  });
   if (ToolOn()) FBoard.setCursor(Qt::CrossCursor);
   connect(FNotifier, &TChangeNotifier::changed, this, &TMeterPanel::Refresh);
-  FTold = workspace.Program().Form1().Changes().Subscribe(*FNotifier);
+  FTold = context.Form.Changes().Subscribe(*FNotifier);
   Refresh();
 }
 
@@ -89,8 +86,7 @@ TMeterPanel::~TMeterPanel() {
 }
 
 bool TMeterPanel::ToolOn() const {
-  const QAction* tool = FWorkspace.Action("actionMeter");
-  return tool && tool->isChecked();
+  return FContext.Aids.On(TAidsState::TAid::Meter);
 }
 
 QString TMeterPanel::PointName(const TMeter& meter, int point) {
@@ -148,11 +144,12 @@ void TMeterPanel::PutLead(int point, QPointF place) {
   if (FBlack >= 0 && FRed >= 0) {
     const int row = FHistory->rowCount();
     FHistory->insertRow(row);
-    const QString cells[] = {TEventPanel::TimeText(FWorkspace.Program().Scheduler().Now()), PointName(*FMeter, FBlack),
+    const QString cells[] = {TEventPanel::TimeText(FContext.Scheduler.Now()), PointName(*FMeter, FBlack),
                              PointName(*FMeter, FRed), ReadingText()};
     for (int c = 0; c < 4; ++c) FHistory->setItem(row, c, new QTableWidgetItem(cells[c]));
     FHistory->scrollToBottom();
     emit measured(FBlack, FRed);
+    emit FContext.measured(FBlack, FRed);
   }
 }
 

@@ -16,7 +16,7 @@ class TBoardView;
 class TChangeNotifier;
 class TMeter;
 class TMeterLeads;
-class TWorkspace;
+class TSessionContext;
 
 // The voltmeter on the sheet. While the meter tool is on (View → Meter, its
 // toolbar button, F9), a click on the sheet puts the black lead on the
@@ -30,7 +30,7 @@ class TWorkspace;
 class TMeterPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit TMeterPanel(TWorkspace& workspace, QWidget* parent = nullptr);
+  explicit TMeterPanel(TSessionContext& context, QWidget* parent = nullptr);
   ~TMeterPanel() override;
 
   TMeter& Meter() const { return *FMeter; }
@@ -59,9 +59,9 @@ class TMeterPanel : public QWidget {
   void Refresh();
   void PutLead(int point, QPointF place);
 
-  TWorkspace& FWorkspace;
+  TSessionContext& FContext;
   TBoardView& FBoard;
-  std::unique_ptr<TMeter> FMeter;
+  TMeter* FMeter;
   TChangeNotifier* FNotifier;
   TMeterLeads* FLeads;
   QLabel* FReading;
@@ -70,6 +70,7 @@ class TMeterPanel : public QWidget {
   QPushButton* FOff;
   QShortcut* FEscape;
   TSubscription FTold;  // the notifier told of the model's changes
+  TSubscription FAidsTold;
   int FBlack = -1, FRed = -1;
   QPointF FBlackPlace, FRedPlace;  // where each touches the sheet
   bool FNextIsBlack = true;

@@ -11,9 +11,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "TProgram.h"
 #include "TSimulationTime.h"
-#include "TWorkspace.h"
+#include "TRealTimeDriver.h"
+#include "TSessionContext.h"
 #include "Unit1.h"
 
 namespace karvelin {
@@ -32,8 +32,8 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 
 }  // namespace
 
-TOperatorPanel::TOperatorPanel(TWorkspace& workspace, QWidget* parent)
-    : QWidget(parent), FWorkspace(workspace), FForm(workspace.Program().Form1()) {
+TOperatorPanel::TOperatorPanel(TSessionContext& context, QWidget* parent)
+    : QWidget(parent), FContext(context), FForm(context.Form) {
   setObjectName("OperatorPanel");
   auto* form = new QFormLayout(this);
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -94,7 +94,7 @@ TOperatorPanel::TOperatorPanel(TWorkspace& workspace, QWidget* parent)
   };
   refreshSpeed();
   FRefresher.Bind(FForm.tb_speed, refreshSpeed);
-  connect(speed, &QSlider::valueChanged, this, [this](int p) { FWorkspace.Time().SetPosition(p); });
+  connect(speed, &QSlider::valueChanged, this, [this](int p) { FContext.Time.SetPosition(p); });
   auto* speedRow = new QHBoxLayout;
   speedRow->addWidget(speed, 1);
   speedRow->addWidget(factor);
@@ -107,7 +107,7 @@ TOperatorPanel::TOperatorPanel(TWorkspace& workspace, QWidget* parent)
     b->setObjectName(QStringLiteral("op_preset_%1").arg(i));
     b->setAutoDefault(false);
     const int position = TSimulationTime::Presets[i];
-    connect(b, &QPushButton::clicked, this, [this, position] { FWorkspace.Time().SetPosition(position); });
+    connect(b, &QPushButton::clicked, this, [this, position] { FContext.Time.SetPosition(position); });
     presets->addWidget(b);
   }
   presets->addStretch(1);
@@ -117,7 +117,7 @@ TOperatorPanel::TOperatorPanel(TWorkspace& workspace, QWidget* parent)
 
 TOperatorPanel::~TOperatorPanel() = default;
 
-void TOperatorPanel::BeforeInput() { FWorkspace.Program().Driver().Sync(); }
+void TOperatorPanel::BeforeInput() { FContext.Driver.Sync(); }
 
 QWidget* TOperatorPanel::Box(TCheckBox& model, const QString& caption) {
   auto* box = new QCheckBox(caption);

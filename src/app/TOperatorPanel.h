@@ -11,7 +11,7 @@ namespace karvelin {
 class TCheckBox;
 class TForm1;
 class TRadioGroup;
-class TWorkspace;
+class TSessionContext;
 
 // Every input of the operator in one compact panel, with the circuit's
 // captions: both track sections, both locking relays, the point switch, the
@@ -21,7 +21,7 @@ class TWorkspace;
 class TOperatorPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit TOperatorPanel(TWorkspace& workspace, QWidget* parent = nullptr);
+  explicit TOperatorPanel(TSessionContext& context, QWidget* parent = nullptr);
   ~TOperatorPanel() override;
 
  private:
@@ -29,7 +29,7 @@ class TOperatorPanel : public QWidget {
   QWidget* Choice(TRadioGroup& model);
   void BeforeInput();
 
-  TWorkspace& FWorkspace;
+  TSessionContext& FContext;
   TForm1& FForm;
   TWidgetRefresher FRefresher;
   TSubscription FTold;

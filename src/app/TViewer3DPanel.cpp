@@ -10,8 +10,7 @@
 #include "TGLSceneViewer.h"
 #include "TPointMachineScene.h"
 #include "TPointMachineView3D.h"
-#include "TProgram.h"
-#include "TWorkspace.h"
+#include "TSessionContext.h"
 #include "Unit1.h"
 
 namespace karvelin {
@@ -26,8 +25,8 @@ constexpr int cFollowInterval = 40;  // ms between repaints while the machine mo
 
 }  // namespace
 
-TViewer3DPanel::TViewer3DPanel(TWorkspace& workspace, QWidget* parent)
-    : QWidget(parent), FForm(workspace.Program().Form1()), FScene(workspace.Program().PointMachine().Scene()) {
+TViewer3DPanel::TViewer3DPanel(TSessionContext& context, QWidget* parent)
+    : QWidget(parent), FForm(context.Form), FScene(context.PointMachine.Scene()) {
   setObjectName("Viewer3DPanel");
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(200, 180);
@@ -59,7 +58,7 @@ TViewer3DPanel::TViewer3DPanel(TWorkspace& workspace, QWidget* parent)
   // The scene tells only the sheet's view of its changes; this view follows
   // the machine while its motor runs, and once more when it stops.
   // The meshes are read after the window's first frame: drawn once there.
-  connect(&workspace, &TWorkspace::modelsLoaded, this, &TViewer3DPanel::Changed);
+  connect(&context, &TSessionContext::modelsLoaded, this, &TViewer3DPanel::Changed);
   FFollow.setInterval(cFollowInterval);
   connect(&FFollow, &QTimer::timeout, this, [this] {
     const bool running = FForm.Dvigatel->Bsost();

@@ -10,7 +10,7 @@ namespace karvelin {
 class TForm1;
 class TGLSceneViewer;
 class TPointMachineScene;
-class TWorkspace;
+class TSessionContext;
 
 // The point machine in a view of its own that grows with its dock. It
 // looks at the same scene as the small view on the sheet through a camera
@@ -26,7 +26,7 @@ class TViewer3DPanel : public QWidget {
   static constexpr double MinDistance = 0.45;
   static constexpr double MaxDistance = 3.0;
 
-  explicit TViewer3DPanel(TWorkspace& workspace, QWidget* parent = nullptr);
+  explicit TViewer3DPanel(TSessionContext& context, QWidget* parent = nullptr);
   ~TViewer3DPanel() override;
 
   TGLCamera& Camera() { return FCamera; }

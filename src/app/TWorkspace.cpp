@@ -3,36 +3,35 @@
 #include "TBoardAids.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QLocale>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "TChangeNotifier.h"
+#include "TDockRegistry.h"
+#include "TMeter.h"
+#include "TSessionContext.h"
+#include "TWorkspaceMenus.h"
 #include "TCircuitExplainer.h"
 #include "TEventPanel.h"
 #include "THelpWindow.h"
 #include "TElementDetailsPanel.h"
 #include "TLampPanel.h"
 #include "TMeterPanel.h"
-#include "TLanguage.h"
 #include "TMainWindow.h"
 #include "TOperatorPanel.h"
-#include "TPaintedIcon.h"
 #include "TProgram.h"
 #include "TSimulationTime.h"
 #include "TViewer3DPanel.h"
@@ -58,7 +57,9 @@ TWorkspace::TWorkspace(TProgram& program, QWidget* parent) : QMainWindow(parent)
     UpdateTimeActions();
   });
 
-  BuildMenus();
+  FMenus = new TWorkspaceMenus(*this);
+  FDocks = new TDockRegistry(*this, *FMenus->View(), *FMenus->ToolBar());
+  BuildActions();
 
   FStatusText = new QLabel;
   FStatusText->setObjectName("StatusText");
@@ -88,101 +89,49 @@ TWorkspace::TWorkspace(TProgram& program, QWidget* parent) : QMainWindow(parent)
   setCentralWidget(FSheetPlace);
 
   BuildDocks();
+  FAidsTold = FAids.Subscribe([this] { ApplyAids(); });
+  ApplyAids();
 }
 
-TWorkspace::~TWorkspace() = default;
-
-QAction* TWorkspace::MakeAction(const char* objectName, const QString& text, const QKeySequence& key,
-                                std::function<void()> run) {
-  auto* action = new QAction(text, this);
-  action->setObjectName(objectName);
-  if (!key.isEmpty()) action->setShortcut(key);
-  // The shortcut is shown in the menu and in the toolbar's tip.
-  // The menu's mnemonic marks ("Zoom &in") are no part of the tip's words.
-  if (!key.isEmpty()) {
-    QString words = text;
-    words.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
-    action->setToolTip(words + " (" + key.toString(QKeySequence::NativeText) + ")");
-  }
-  connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  return action;
+TWorkspace::~TWorkspace() {
+  // The commands and the docks go with the window, after the models they
+  // set: from here on they set nothing.
+  for (QAction* a : findChildren<QAction*>()) disconnect(a, nullptr, this, nullptr);
+  disconnect(FDetailsDock, nullptr, this, nullptr);
 }
 
 QAction* TWorkspace::Action(const char* objectName) const { return findChild<QAction*>(objectName); }
 
-void TWorkspace::BuildMenus() {
-  QStyle* s = style();
-  FFileMenu = menuBar()->addMenu(tr("&File"));
-  FViewMenu = menuBar()->addMenu(tr("&View"));
-  FSimulationMenu = menuBar()->addMenu(tr("&Simulation"));
-  FInstructorMenu = menuBar()->addMenu(tr("&Instructor"));
-  FInstructorMenu->menuAction()->setVisible(false);
-  FHelpMenu = menuBar()->addMenu(tr("&Help"));
-  FToolBar = addToolBar(tr("Toolbar"));
-  FToolBar->setObjectName("ToolBar");
-  FToolBar->setIconSize(QSize(16, 16));
-  FToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-
-  QAction* save = MakeAction("actionSaveEvents", tr("&Save the event log as CSV…"), QKeySequence::Save, [this] {
-    if (auto* events = findChild<TEventPanel*>()) events->SaveAs();
+void TWorkspace::BuildActions() {
+  TWorkspaceMenus& m = *FMenus;
+  connect(m.SaveEvents, &QAction::triggered, this, [this] {
+    if (auto* events = FEventDock ? qobject_cast<TEventPanel*>(FEventDock->widget()) : nullptr) events->SaveAs();
   });
-  FFileMenu->addAction(save);
-  FFileMenu->addSeparator();
-  QAction* quit = MakeAction("actionQuit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
-  quit->setMenuRole(QAction::QuitRole);
-  FFileMenu->addAction(quit);
-
-  // Time.
-  QAction* pause = MakeAction("actionPause", tr("&Pause"), QKeySequence(Qt::Key_F5), [this] {
-    FTime->TogglePause();
+  connect(m.Quit, &QAction::triggered, this, &QWidget::close);
+  connect(m.Pause, &QAction::triggered, this, [this] {
+    if (FTime) FTime->TogglePause();
     UpdateTimeActions();
   });
-  pause->setIcon(s->standardIcon(QStyle::SP_MediaPause));
-  QAction* step = MakeAction("actionStep", tr("S&tep"), QKeySequence(Qt::Key_F6), [this] {
-    FTime->Step();
+  connect(m.Step, &QAction::triggered, this, [this] {
+    if (FTime) FTime->Step();
     UpdateTimeActions();
   });
-  step->setIcon(s->standardIcon(QStyle::SP_MediaSkipForward));
-  step->setToolTip(tr("Step: run to the next event and pause again") + " (F6)");
-  QAction* restart = MakeAction("actionRestart", tr("&Restart"), QKeySequence(Qt::CTRL | Qt::Key_R),
-                                [this] {
-                                  if (MayLeave()) FProgram.Restart();
-                                });
-  restart->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
-  restart->setToolTip(tr("Restart: back to the start-up state") + " (Ctrl+R)");
-  FSimulationMenu->addAction(pause);
-  FSimulationMenu->addAction(step);
-  FSimulationMenu->addAction(restart);
-  FSimulationMenu->addSeparator();
-  const char* presetNames[] = {"actionSpeed02", "actionSpeed1", "actionSpeed2", "actionSpeed5"};
-  const QString presetTexts[] = {tr("Speed 0.2×"), tr("Speed 1×"), tr("Speed 2×"), tr("Speed 5×")};
-  for (int i = 0; i < 4; ++i) {
+  connect(m.Restart, &QAction::triggered, this, [this] {
+    if (MayLeave()) FProgram.Restart();
+  });
+  for (std::size_t i = 0; i < m.Speeds.size(); ++i) {
     const int position = TSimulationTime::Presets[i];
-    QAction* a = MakeAction(presetNames[i], presetTexts[i], QKeySequence(Qt::CTRL | (Qt::Key_1 + i)),
-                            [this, position] { FTime->SetPosition(position); });
-    FSimulationMenu->addAction(a);
+    connect(m.Speeds[i], &QAction::triggered, this, [this, position] {
+      if (FTime) FTime->SetPosition(position);
+    });
   }
-  FToolBar->addAction(pause);
-  FToolBar->addAction(step);
-  FToolBar->addAction(restart);
-  FToolBar->addSeparator();
-
-  // View: zoom of the form, then the docks.
-  auto onForm = [this](void (TMainWindow::*zoom)()) { return [this, zoom] { (FProgram.MainWindow().*zoom)(); }; };
-  QAction* zoomIn = MakeAction("actionZoomIn", tr("Zoom &in"), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                               onForm(&TMainWindow::ZoomIn));
-  // Ctrl + "+" too, where "+" is typed with Shift.
-  zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
-  QAction* zoomOut = MakeAction("actionZoomOut", tr("Zoom &out"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
-                                onForm(&TMainWindow::ZoomOut));
-  QAction* zoom100 = MakeAction("actionZoom100", tr("&100 %"), QKeySequence(Qt::CTRL | Qt::Key_0),
-                                onForm(&TMainWindow::ResetZoom));
-  QAction* zoomFit = MakeAction("actionZoomFit", tr("&Fit to window"), QKeySequence(), onForm(&TMainWindow::FitToWindow));
-  for (QAction* a : {zoomIn, zoomOut, zoom100, zoomFit}) {
-    FViewMenu->addAction(a);
-    FToolBar->addAction(a);
-  }
-  FToolBar->addSeparator();
+  auto onForm = [this](QAction* a, void (TMainWindow::*zoom)()) {
+    connect(a, &QAction::triggered, this, [this, zoom] { (FProgram.MainWindow().*zoom)(); });
+  };
+  onForm(m.ZoomIn, &TMainWindow::ZoomIn);
+  onForm(m.ZoomOut, &TMainWindow::ZoomOut);
+  onForm(m.Zoom100, &TMainWindow::ResetZoom);
+  onForm(m.ZoomFit, &TMainWindow::FitToWindow);
   // The zoom is kept over a restart, as the aids are.
   connect(this, &TWorkspace::sessionStarted, this, [this] {
     TMainWindow& window = FProgram.MainWindow();
@@ -193,142 +142,79 @@ void TWorkspace::BuildMenus() {
     window.SetZoom(FZoom);
     ShowZoom();
   });
-
-  // The board's aids: off at start, so the classic board is what the trainee
-  // sees until one is turned on; a restart keeps what is turned on.
-  FViewMenu->addSection(tr("Aids"));
-  QAction* paths = MakeAction("actionCurrentPaths", tr("Current &paths"), QKeySequence(Qt::CTRL | Qt::Key_P), [] {});
-  QAction* marks = MakeAction("actionRelayMarks", tr("&Mark the selected relay's contacts"),
-                              QKeySequence(Qt::CTRL | Qt::Key_M), [] {});
-  for (QAction* a : {paths, marks}) {
-    a->setCheckable(true);
-    FViewMenu->addAction(a);
-    FToolBar->addAction(a);
-  }
-  auto applyAids = [this, paths, marks] {
-    TBoardAids& aids = FProgram.MainWindow().Aids();
-    aids.SetCurrentPaths(paths->isChecked());
-    aids.SetRelayMarks(marks->isChecked());
-  };
-  connect(paths, &QAction::toggled, this, applyAids);
-  connect(marks, &QAction::toggled, this, applyAids);
-  connect(this, &TWorkspace::sessionStarted, this, applyAids);
-  // The voltmeter: while on, clicks on the sheet put its leads down.
-  QAction* meter = MakeAction("actionMeter", tr("&Meter"), QKeySequence(Qt::Key_F9), [] {});
-  meter->setCheckable(true);
-  // A meter's face: its case, the scale's arc and the needle.
-  meter->setIcon(QIcon(new TPaintedIcon([](QPainter& p, const QColor& c) {
-    p.setPen(QPen(c, 1.3));
-    p.drawRoundedRect(QRectF(1.5, 2.5, 13, 11), 2, 2);
-    p.drawArc(QRectF(3.5, 5, 9, 9), 30 * 16, 120 * 16);
-    p.setPen(QPen(c, 1.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8, 11.5), QPointF(10.5, 6));
-  })));
-  meter->setToolTip(tr("Meter: click a terminal or wire for the black lead, another for the red (F9)"));
-  FViewMenu->addAction(meter);
-  FToolBar->addAction(meter);
-  BuildLanguageMenu();
-  FDockSection = FViewMenu->addSection(tr("Panels"));
-  FViewMenu->addAction(MakeAction("actionResetLayout", tr("&Reset layout"), QKeySequence(),
-                                  [this] { ResetArrangement(); }));
-
-  QAction* guide = MakeAction("actionGuide", tr("&Guide"), QKeySequence::HelpContents, [this] { ShowGuide(); });
-  guide->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
-  QAction* about = MakeAction("actionAbout", tr("&About Karvelin"), QKeySequence(), [this] { ShowAbout(); });
-  about->setMenuRole(QAction::AboutRole);
-  FHelpMenu->addAction(guide);
-  FHelpMenu->addAction(about);
-}
-
-void TWorkspace::BuildLanguageMenu() {
-  QMenu* menu = FViewMenu->addMenu(tr("&Language"));
-  menu->setObjectName("menuLanguage");
-  auto* group = new QActionGroup(menu);
-  const QString chosen = TLanguage::Chosen();
-  auto add = [&](const QString& code, const QString& text) {
-    QAction* a = menu->addAction(text);
-    a->setObjectName(QStringLiteral("actionLanguage_") + (code.isEmpty() ? QStringLiteral("system") : code));
-    a->setCheckable(true);
-    a->setChecked(code == chosen);
-    group->addAction(a);
-    connect(a, &QAction::triggered, this, [this, code] {
-      TLanguage::Choose(code);
-      statusBar()->showMessage(tr("The language changes at the next start."), 5000);
-    });
-  };
-  add(QString(), tr("As the system"));
-  for (const QString& code : TLanguage::Available()) {
-    // Each language by its own name ("American English" is more than meant).
-    QString name = code == QLatin1String("en") ? QStringLiteral("English") : QLocale(code).nativeLanguageName();
-    if (!name.isEmpty()) name[0] = name[0].toUpper();
-    add(code, name.isEmpty() ? code : name);
-  }
-}
-
-QMenu* TWorkspace::InstructorMenu() const {
-  FInstructorMenu->menuAction()->setVisible(true);
-  return FInstructorMenu;
-}
-
-QAction* TWorkspace::AddDock(QDockWidget* dock, Qt::DockWidgetArea area, bool onToolBar) {
-  dock->setParent(this);
-  addDockWidget(area, dock);
-  dock->hide();
-  QAction* toggle = dock->toggleViewAction();
-  // Shown by then, with its content made.
-  connect(toggle, &QAction::triggered, dock, [this, dock](bool on) {
-    if (on) GiveRoom(dock);
-  });
-  FViewMenu->addAction(toggle);
-  if (onToolBar) FToolBar->addAction(toggle);
-  return toggle;
-}
-
-QDockWidget* TWorkspace::AddSessionDock(const QString& title, const QString& objectName,
-                                        std::function<QWidget*()> make, Qt::DockWidgetArea area,
-                                        bool onToolBar, TMade made) {
-  auto* dock = new QDockWidget(title, this);
-  dock->setObjectName(objectName);
-  AddDock(dock, area, onToolBar);
-  FillForSessions(dock, std::move(make), made);
-  return dock;
-}
-
-void TWorkspace::FillForSessions(QDockWidget* dock, std::function<QWidget*()> make, TMade made) {
-  if (made == TMade::WhenShown) {
-    // Shown (opened, or its tab chosen) in a session that has no content for it yet.
-    connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, make](bool visible) {
-      if (visible && FInSession && !dock->widget()) dock->setWidget(make());
-    });
-  }
-  // A dock added while a session runs gets its content as if it had been
-  // there when the session began.
-  if (FInSession && (made == TMade::AtOnce || dock->isVisible())) dock->setWidget(make());
-  FSessionDocks.push_back({dock, std::move(make), made});
+  // The aids' commands set the aids' model, which sets them back (a withheld
+  // aid stays off, its command disabled).
+  for (auto [action, aid] : {std::pair{m.Paths, TAidsState::TAid::Paths}, std::pair{m.Marks, TAidsState::TAid::Marks},
+                             std::pair{m.Meter, TAidsState::TAid::Meter}})
+    connect(action, &QAction::toggled, this, [this, aid](bool on) { FAids.Set(aid, on); });
+  connect(m.ResetLayout, &QAction::triggered, this, &TWorkspace::ResetArrangement);
+  connect(m.Guide, &QAction::triggered, this, &TWorkspace::ShowGuide);
+  connect(m.About, &QAction::triggered, this, &TWorkspace::ShowAbout);
+  connect(&m, &TWorkspaceMenus::languageChosen, this,
+          [this] { statusBar()->showMessage(tr("The language changes at the next start."), 5000); });
 }
 
 void TWorkspace::BuildDocks() {
-  AddSessionDock(tr("Operator panel"), "OperatorDock", [this] { return new TOperatorPanel(*this); },
-                 Qt::LeftDockWidgetArea);
+  using TMade = TDockRegistry::TMade;
+  TDockRegistry& docks = *FDocks;
+  docks.AddForSessions(tr("Operator panel"), "OperatorDock",
+                       [](TSessionContext& c) { return new TOperatorPanel(c); }, Qt::LeftDockWidgetArea);
   // The lamps tell how long the last throw took, so they watch from the start.
-  AddSessionDock(tr("Lamps"), "LampDock", [this] { return new TLampPanel(*this); }, Qt::LeftDockWidgetArea, true,
-                 TMade::AtOnce);
-  AddSessionDock(tr("3D view"), "Viewer3DDock", [this] { return new TViewer3DPanel(*this); },
-                 Qt::RightDockWidgetArea);
+  docks.AddForSessions(tr("Lamps"), "LampDock", [](TSessionContext& c) { return new TLampPanel(c); },
+                       Qt::LeftDockWidgetArea, true, TMade::AtOnce);
+  docks.AddForSessions(tr("3D view"), "Viewer3DDock", [](TSessionContext& c) { return new TViewer3DPanel(c); },
+                       Qt::RightDockWidgetArea);
   // The event log keeps the session from its start; the element details
   // open on a double click on the sheet.
-  AddSessionDock(tr("Events"), "EventDock", [this] { return new TEventPanel(*this); },
-                 Qt::BottomDockWidgetArea, true, TMade::AtOnce);
-  AddSessionDock(tr("Element details"), "ElementDetailsDock", [this] { return new TElementDetailsPanel(*this); },
-                 Qt::RightDockWidgetArea, true, TMade::AtOnce);
-  // The meter answers clicks on the sheet while its tool is on, open or not.
-  QDockWidget* meter = AddSessionDock(tr("Meter readings"), "MeterDock", [this] { return new TMeterPanel(*this); },
-                                      Qt::RightDockWidgetArea, false, TMade::AtOnce);
-  connect(Action("actionMeter"), &QAction::toggled, meter, [meter](bool on) {
-    if (!on) return;
-    meter->show();
-    meter->raise();
+  FEventDock = docks.AddForSessions(tr("Events"), "EventDock", [](TSessionContext& c) { return new TEventPanel(c); },
+                                    Qt::BottomDockWidgetArea, true, TMade::AtOnce);
+  FDetailsDock = docks.AddForSessions(
+      tr("Element details"), "ElementDetailsDock",
+      [this](TSessionContext& c) {
+        auto* details = new TElementDetailsPanel(c);
+        connect(details, &TElementDetailsPanel::activated, FDetailsDock, [this] {
+          FDetailsDock->show();
+          FDetailsDock->raise();
+        });
+        return details;
+      },
+      Qt::RightDockWidgetArea, true, TMade::AtOnce);
+  // Open or closed, the details follow the aids: withheld, they stay closed
+  // however they are asked for (a double click on the sheet opens them
+  // otherwise).
+  QAction* details = FDetailsDock->toggleViewAction();
+  connect(details, &QAction::toggled, this, [this](bool on) { FAids.Set(TAidsState::TAid::Details, on); });
+  connect(FDetailsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible && FAids.Withheld(TAidsState::TAid::Details)) FDetailsDock->hide();
   });
+  // The meter answers clicks on the sheet while its tool is on, open or not.
+  FMeterDock = docks.AddForSessions(tr("Meter readings"), "MeterDock",
+                                    [](TSessionContext& c) { return new TMeterPanel(c); }, Qt::RightDockWidgetArea,
+                                    false, TMade::AtOnce);
+  connect(FMenus->Meter, &QAction::toggled, FMeterDock, [this](bool on) {
+    if (!on) return;
+    FMeterDock->show();
+    FMeterDock->raise();
+  });
+}
+
+void TWorkspace::ApplyAids() {
+  using TAid = TAidsState::TAid;
+  for (auto [action, aid] : {std::pair{FMenus->Paths, TAid::Paths}, std::pair{FMenus->Marks, TAid::Marks},
+                             std::pair{FMenus->Meter, TAid::Meter}, std::pair{FDetailsDock->toggleViewAction(), TAid::Details}}) {
+    const QSignalBlocker quiet(action);
+    action->setEnabled(!FAids.Withheld(aid));
+    action->setChecked(FAids.On(aid));
+  }
+  // The details dock opens and closes with its aid (closed while withheld,
+  // open again when given back if it was).
+  if (FDetailsDock->isHidden() == FAids.On(TAid::Details)) FDetailsDock->setVisible(FAids.On(TAid::Details));
+  if (FAids.Withheld(TAid::Tips)) QToolTip::hideText();
+  if (FInSession) {
+    TBoardAids& aids = FProgram.MainWindow().Aids();
+    aids.SetCurrentPaths(FAids.On(TAid::Paths));
+    aids.SetRelayMarks(FAids.On(TAid::Marks));
+  }
 }
 
 void TWorkspace::BeginSession() {
@@ -337,21 +223,18 @@ void TWorkspace::BeginSession() {
   // state every panel then reads.
   FNotifierTold = form.Changes().Subscribe(*FNotifier);
   FTime = std::make_unique<TSimulationTime>(form, FProgram.Scheduler(), FProgram.Driver());
+  FMeter = std::make_unique<TMeter>(
+      TMeter::SheetNetlist(), [&form](std::string_view name) { return form.FindComponent(name); }, &form.Circuit());
+  FContext = std::make_unique<TSessionContext>(form, FProgram.Scheduler(), FProgram.Driver(), *FTime,
+                                               FProgram.MainWindow(), FProgram.PointMachine(), FAids, FSelection,
+                                               *FMeter, FElementCommands, *this);
+  connect(this, &TWorkspace::modelsLoaded, FContext.get(), &TSessionContext::modelsLoaded);
+  // An element of the session before is no element of this one.
+  FSelection.Select({});
   FSheetPlace->layout()->addWidget(&FProgram.MainWindow());
   FInSession = true;
-  for (const TSessionDock& d : FSessionDocks)
-    if (d.Made == TMade::AtOnce || d.Dock->isVisible()) d.Dock->setWidget(d.Make());
-  // A double click on an element opens the element details; a row of the event
-  // log shows its element there.
-  if (auto* details = findChild<TElementDetailsPanel*>()) {
-    auto* dock = findChild<QDockWidget*>("ElementDetailsDock");
-    connect(details, &TElementDetailsPanel::activated, dock, [dock] {
-      dock->show();
-      dock->raise();
-    });
-    if (auto* events = findChild<TEventPanel*>())
-      connect(events, &TEventPanel::elementChosen, details, &TElementDetailsPanel::Select);
-  }
+  FDocks->BeginSession(*FContext);
+  ApplyAids();
   emit sessionStarted();
   UpdateStatus();
   UpdateTimeActions();
@@ -360,7 +243,9 @@ void TWorkspace::BeginSession() {
 void TWorkspace::EndSession() {
   emit sessionEnding();
   FInSession = false;
-  for (const TSessionDock& d : FSessionDocks) delete d.Dock->widget();
+  FDocks->EndSession();
+  FContext.reset();
+  FMeter.reset();
   FTime.reset();
   // The window belongs to the program, not to Qt's parent chain.
   FProgram.MainWindow().setParent(nullptr);
@@ -370,7 +255,7 @@ void TWorkspace::EndSession() {
 void TWorkspace::ShowGuide() {
   if (!FGuide) {
     QList<QAction*> actions;
-    for (QMenu* menu : {FFileMenu, FViewMenu, FSimulationMenu, FInstructorMenu, FHelpMenu})
+    for (QMenu* menu : FMenus->Menus())
       for (QAction* a : menu->actions())
         if (!a->isSeparator() && !actions.contains(a)) actions << a;
     FGuide = new THelpWindow(actions, this);
@@ -417,13 +302,7 @@ void TWorkspace::ShowZoom() {
 }
 
 void TWorkspace::UpdateTimeActions() {
-  if (!FTime) return;
-  const bool paused = FTime->Paused();
-  QAction* pause = Action("actionPause");
-  pause->setText(paused ? tr("&Resume") : tr("&Pause"));
-  pause->setIcon(style()->standardIcon(paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause));
-  pause->setToolTip((paused ? tr("Resume") : tr("Pause")) + " (F5)");
-  Action("actionStep")->setEnabled(paused);
+  if (FTime) FMenus->ShowPaused(FTime->Paused());
 }
 
 QRect TWorkspace::Placement(QSize size, QPoint classic, const QRect& available) {
@@ -438,7 +317,7 @@ QRect TWorkspace::Placement(QSize size, QPoint classic, const QRect& available) 
 QRect TWorkspace::ClassicPlacement() {
   // The classic client area plus what the workspace adds above and below it.
   ensurePolished();
-  const int chrome = menuBar()->sizeHint().height() + FToolBar->sizeHint().height() +
+  const int chrome = menuBar()->sizeHint().height() + FMenus->ToolBar()->sizeHint().height() +
                      statusBar()->sizeHint().height();
   const QSize client(TMainWindow::ClientWidth, TMainWindow::ClientHeight + chrome);
   const QSize frame = client.grownBy(ClassicFrame);
@@ -495,16 +374,6 @@ void TWorkspace::ResetArrangement() {
   settings.remove(cGeometryKey);
   settings.remove(cStateKey);
   FOpened = Arrangement();
-}
-
-void TWorkspace::GiveRoom(QDockWidget* dock) {
-  if (!dock->isVisible() || dock->isFloating() || !dock->widget()) return;
-  const QSize wanted = dock->sizeHint();
-  const Qt::DockWidgetArea area = dockWidgetArea(dock);
-  if ((area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) && dock->width() < wanted.width())
-    resizeDocks({dock}, {wanted.width()}, Qt::Horizontal);
-  else if ((area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) && dock->height() < wanted.height())
-    resizeDocks({dock}, {wanted.height()}, Qt::Vertical);
 }
 
 void TWorkspace::closeEvent(QCloseEvent* event) {

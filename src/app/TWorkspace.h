@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "TAidsState.h"
+#include "TSelection.h"
 #include "TSubscription.h"
 
 
@@ -15,23 +17,25 @@ class QSettings;
 namespace karvelin {
 
 class TChangeNotifier;
+class TDockRegistry;
+class TMeter;
 class TProgram;
+class TSessionContext;
 class TSimulationTime;
+class TWorkspaceMenus;
 
 // The desktop program's window around the classic form: a menu bar, a small
 // toolbar and a status bar around the form (the central widget, unchanged in
 // size, place and behaviour), and docks around it, each closed at start.
-// One QAction per command, shared by menu, toolbar and shortcut.
+// The commands are in TWorkspaceMenus; every dock is added through
+// TDockRegistry; what the aids are and what is selected are kept here, over
+// restarts, in Qt-free models that menus, docks and the bench share.
+//
+// For each session (start-up, restart) the workspace makes a TSessionContext
+// with what panels work with, and drops it after their content is gone.
 //
 // The docks' arrangement is kept in QSettings, which is written only when
 // the trainee changed it (or chose a language): nothing else is ever written.
-//
-// A dock whose content follows the main window's model is built with
-// AddSessionDock: its content is made afresh for every session (start-up,
-// restart) and dropped before the model goes. Most such content is made when
-// its dock is first shown in the session, so closed docks cost start-up
-// nothing; content that must follow the session from its start (a log) or
-// answer the sheet while closed is made at once.
 class TWorkspace : public QMainWindow {
   Q_OBJECT
  public:
@@ -42,30 +46,18 @@ class TWorkspace : public QMainWindow {
   ~TWorkspace() override;
 
   TProgram& Program() const { return FProgram; }
-  TSimulationTime& Time() const { return *FTime; }
 
-  QMenu* FileMenu() const { return FFileMenu; }
-  QMenu* ViewMenu() const { return FViewMenu; }
-  QMenu* SimulationMenu() const { return FSimulationMenu; }
-  // Hidden while empty; shown once something is added through this accessor.
-  QMenu* InstructorMenu() const;
-  QMenu* HelpMenu() const { return FHelpMenu; }
-  QToolBar* ToolBar() const { return FToolBar; }
+  TWorkspaceMenus& Menus() const { return *FMenus; }
+  TDockRegistry& Docks() const { return *FDocks; }
+  TAidsState& Aids() { return FAids; }
+  TSelection& Selection() { return FSelection; }
+  // The running session's context; null between sessions.
+  TSessionContext* Context() const { return FContext.get(); }
+  // A command that acts on the selected element, offered with its details.
+  void AddElementCommand(QAction* command) { FElementCommands << command; }
+  // A command by its object name, for tests and tools that drive the window
+  // as a user would.
   QAction* Action(const char* objectName) const;
-
-  // Adds a dock, closed, on the given side, with its toggle (returned) in the
-  // View menu and, if asked, on the toolbar.
-  QAction* AddDock(QDockWidget* dock, Qt::DockWidgetArea area = Qt::RightDockWidgetArea,
-                   bool onToolBar = true);
-  enum class TMade { WhenShown, AtOnce };
-  // A dock whose content `make` builds for each session, when the dock is
-  // first shown in it or at once.
-  QDockWidget* AddSessionDock(const QString& title, const QString& objectName, std::function<QWidget*()> make,
-                              Qt::DockWidgetArea area = Qt::RightDockWidgetArea, bool onToolBar = true,
-                              TMade made = TMade::WhenShown);
-  // Gives a dock placed by its owner content made by `make` for each
-  // session, as AddSessionDock does.
-  void FillForSessions(QDockWidget* dock, std::function<QWidget*()> make, TMade made = TMade::WhenShown);
 
   // Session life, called by the program.
   void BeginSession();
@@ -102,11 +94,9 @@ class TWorkspace : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QAction* MakeAction(const char* objectName, const QString& text, const QKeySequence& key,
-                      std::function<void()> run);
-  void BuildMenus();
-  void BuildLanguageMenu();
+  void BuildActions();
   void BuildDocks();
+  void ApplyAids();
   void ShowGuide();
   void ShowAbout();
   void UpdateStatus();
@@ -116,31 +106,26 @@ class TWorkspace : public QMainWindow {
   void UpdateTimeActions();
 
   TProgram& FProgram;
+  TAidsState FAids;
+  TSubscription FAidsTold;
+  TSelection FSelection;
+  QList<QAction*> FElementCommands;
+  TWorkspaceMenus* FMenus = nullptr;
+  TDockRegistry* FDocks = nullptr;
   std::unique_ptr<TSimulationTime> FTime;
+  std::unique_ptr<TMeter> FMeter;
+  std::unique_ptr<TSessionContext> FContext;
   TChangeNotifier* FNotifier = nullptr;
   TSubscription FNotifierTold;
-  QMenu* FFileMenu = nullptr;
-  QMenu* FViewMenu = nullptr;
-  QAction* FDockSection = nullptr;
-  QMenu* FSimulationMenu = nullptr;
-  QMenu* FInstructorMenu = nullptr;
-  QMenu* FHelpMenu = nullptr;
-  QToolBar* FToolBar = nullptr;
+  QDockWidget* FEventDock = nullptr;
+  QDockWidget* FDetailsDock = nullptr;
+  QDockWidget* FMeterDock = nullptr;
   QLabel* FStatusText = nullptr;
   QLabel* FClockText = nullptr;
   QLabel* FZoomText = nullptr;
   double FZoom = 1.0;
   QDialog* FGuide = nullptr;
-  struct TSessionDock {
-    QDockWidget* Dock;
-    std::function<QWidget*()> Make;
-    TMade Made;
-  };
-  std::vector<TSessionDock> FSessionDocks;
   bool FInSession = false;
-  // Gives a dock opened by the trainee at least the room its content asks
-  // for along its area (a dock beside another opens at its least otherwise).
-  void GiveRoom(QDockWidget* dock);
   // The frame rectangle of the classic placement on this screen.
   QRect ClassicPlacement();
   // What is kept: the window's place and size when it is not maximised, its

@@ -45,7 +45,10 @@
 #include "TScheduler.h"
 #include "TSimulationTime.h"
 #include "TUserFile.h"
+#include "TSessionContext.h"
+#include "TSimulationTime.h"
 #include "TWorkspace.h"
+#include "TWorkspaceMenus.h"
 #include "Unit1.h"
 
 using namespace karvelin;
@@ -307,7 +310,7 @@ class WorkspaceTest : public QObject {
     script += "speed 10\n";
     wait(300);
     f.Trigger("actionPause");
-    QVERIFY(f.Workspace().Time().Paused());
+    QVERIFY(f.Workspace().Context()->Time.Paused());
     QCOMPARE(f.Sheet<QSlider>("tb_speed")->value(), 0);
     QVERIFY(f.Workspace().Action("actionStep")->isEnabled());
     script += "speed 0\n";
@@ -320,7 +323,7 @@ class WorkspaceTest : public QObject {
       QVERIFY2(took > 0 && took < TSimulationTime::MaxStep,
                qPrintable(QString::number(took) + " " + QString::fromStdString(f.Log().substr(rows))));
       QVERIFY(f.Log().size() > rows);
-      QVERIFY(f.Workspace().Time().Paused());
+      QVERIFY(f.Workspace().Context()->Time.Paused());
       script += "speed 10\nwait " + std::to_string(took) + "\nspeed 0\n";
     }
     wait(1000);
@@ -489,7 +492,7 @@ class WorkspaceTest : public QObject {
 
   void viewer3DZoomIsKeptWithinLimits() {
     Fixture f;
-    TViewer3DPanel panel(f.Workspace());
+    TViewer3DPanel panel(*f.Workspace().Context());
     const double start = panel.StartDistance();
     panel.Zoom(0.001);
     QCOMPARE(panel.Camera().DistanceToTarget(), start * TViewer3DPanel::MinDistance);
@@ -551,8 +554,8 @@ class WorkspaceTest : public QObject {
     QVERIFY(shown && shown->isVisible());
     QCOMPARE(shown->text(), QString("Zoom 100 %"));
     for (const char* name : {"actionZoomIn", "actionZoomOut", "actionZoom100", "actionZoomFit"}) {
-      QVERIFY2(f.Workspace().ToolBar()->actions().contains(f.Workspace().Action(name)), name);
-      QVERIFY2(f.Workspace().ViewMenu()->actions().contains(f.Workspace().Action(name)), name);
+      QVERIFY2(f.Workspace().Menus().ToolBar()->actions().contains(f.Workspace().Action(name)), name);
+      QVERIFY2(f.Workspace().Menus().View()->actions().contains(f.Workspace().Action(name)), name);
     }
     QVERIFY(QTest::qWaitForWindowActive(&f.Workspace()));
     QWidget* focus = f.Workspace().focusWidget();

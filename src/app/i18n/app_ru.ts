@@ -625,6 +625,57 @@
 <context>
     <name>karvelin::TWorkspace</name>
     <message>
+        <source>Zoom %1 %</source>
+        <translation>Масштаб %1 %</translation>
+    </message>
+    <message>
+        <source>Operator panel</source>
+        <translation>Пульт оператора</translation>
+    </message>
+    <message>
+        <source>Lamps</source>
+        <translation>Лампы</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>Язык сменится при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>3D view</source>
+        <translation>3D-вид</translation>
+    </message>
+    <message>
+        <source>Element details</source>
+        <translation>Сведения об элементе</translation>
+    </message>
+    <message>
+        <source>About Karvelin</source>
+        <translation>О программе Karvelin</translation>
+    </message>
+    <message>
+        <source>A training simulator of the relay control circuit of a paired point.</source>
+        <translation>Тренажёр схемы релейного управления спаренной стрелкой.</translation>
+    </message>
+    <message>
+        <source>Libraries used and their licences:</source>
+        <translation>Используемые библиотеки и их лицензии:</translation>
+    </message>
+    <message>
+        <source>The XPM and 3DS readers and the text and scene layers are the program&apos;s own.</source>
+        <translation>Чтение XPM и 3DS, вывод текста и 3D-сцены — собственные части программы.</translation>
+    </message>
+    <message>
+        <source>Meter readings</source>
+        <translation>Показания вольтметра</translation>
+    </message>
+</context>
+<context>
+    <name>karvelin::TWorkspaceMenus</name>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -647,6 +698,10 @@
     <message>
         <source>Toolbar</source>
         <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;Save the event log as CSV…</source>
+        <translation>&amp;Сохранить журнал событий в CSV…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -705,50 +760,6 @@
         <translation>По &amp;размеру окна</translation>
     </message>
     <message>
-        <source>Zoom %1 %</source>
-        <translation>Масштаб %1 %</translation>
-    </message>
-    <message>
-        <source>Panels</source>
-        <translation>Панели</translation>
-    </message>
-    <message>
-        <source>&amp;About Karvelin</source>
-        <translation>&amp;О программе</translation>
-    </message>
-    <message>
-        <source>Operator panel</source>
-        <translation>Пульт оператора</translation>
-    </message>
-    <message>
-        <source>Lamps</source>
-        <translation>Лампы</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>События</translation>
-    </message>
-    <message>
-        <source>&amp;Resume</source>
-        <translation>П&amp;родолжить</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>&amp;Save the event log as CSV…</source>
-        <translation>&amp;Сохранить журнал событий в CSV…</translation>
-    </message>
-    <message>
-        <source>&amp;Guide</source>
-        <translation>&amp;Руководство</translation>
-    </message>
-    <message>
         <source>Aids</source>
         <translation>Подсказки</translation>
     </message>
@@ -761,42 +772,6 @@
         <translation>&amp;Отметить контакты выбранного реле</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Язык</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>Язык сменится при следующем запуске.</translation>
-    </message>
-    <message>
-        <source>As the system</source>
-        <translation>Как в системе</translation>
-    </message>
-    <message>
-        <source>3D view</source>
-        <translation>3D-вид</translation>
-    </message>
-    <message>
-        <source>Element details</source>
-        <translation>Сведения об элементе</translation>
-    </message>
-    <message>
-        <source>About Karvelin</source>
-        <translation>О программе Karvelin</translation>
-    </message>
-    <message>
-        <source>A training simulator of the relay control circuit of a paired point.</source>
-        <translation>Тренажёр схемы релейного управления спаренной стрелкой.</translation>
-    </message>
-    <message>
-        <source>Libraries used and their licences:</source>
-        <translation>Используемые библиотеки и их лицензии:</translation>
-    </message>
-    <message>
-        <source>The XPM and 3DS readers and the text and scene layers are the program&apos;s own.</source>
-        <translation>Чтение XPM и 3DS, вывод текста и 3D-сцены — собственные части программы.</translation>
-    </message>
-    <message>
         <source>&amp;Meter</source>
         <translation>&amp;Вольтметр</translation>
     </message>
@@ -805,12 +780,40 @@
         <translation>Вольтметр: щелчок по клемме или проводу ставит чёрный щуп, следующий — красный (F9)</translation>
     </message>
     <message>
-        <source>Meter readings</source>
-        <translation>Показания вольтметра</translation>
+        <source>Panels</source>
+        <translation>Панели</translation>
     </message>
     <message>
         <source>&amp;Reset layout</source>
         <translation>&amp;Сбросить расположение</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Руководство</translation>
+    </message>
+    <message>
+        <source>&amp;About Karvelin</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>П&amp;родолжить</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
     </message>
 </context>
 </TS>

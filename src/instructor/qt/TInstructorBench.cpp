@@ -2,49 +2,40 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDateTime>
-#include <QDockWidget>
 #include <QDir>
+#include <QDockWidget>
 #include <QInputDialog>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
-#include <ostream>
-#include <streambuf>
-
 #include <algorithm>
-#include <tuple>
 
-#include "TActionRecorder.h"
-#include "TBoard.h"
+#include "TBenchSession.h"
 #include "TBoardView.h"
 #include "TCircuit.h"
-#include "TElementCatalog.h"
-#include "TElementDetailsPanel.h"
+#include "TDockRegistry.h"
 #include "TExercise.h"
 #include "TExerciseMarker.h"
-#include "TMeter.h"
-#include "TMeterPanel.h"
 #include "TExercisePanel.h"
-#include "TExerciseReport.h"
 #include "TExerciseSeal.h"
 #include "TInstructorPanel.h"
 #include "TLanguage.h"
 #include "TMainWindow.h"
 #include "TPointNames.h"
 #include "TProgram.h"
-#include "TRealTimeDriver.h"
 #include "TScenarioCommand.h"
-#include "TScheduler.h"
+#include "TScenarioScript.h"
 #include "TScriptPlayer.h"
+#include "TSelection.h"
+#include "TSessionContext.h"
 #include "TTimingChartPanel.h"
-#include "TTimingRecorder.h"
 #include "TUserFile.h"
 #include "TWorkspace.h"
+#include "TWorkspaceMenus.h"
 #include "Unit1.h"
 
 namespace karvelin {
@@ -54,129 +45,61 @@ namespace {
 // The exercise dock follows the trainee's progress at this pace.
 constexpr int kProgressMs = 250;
 
-// Played scripts' own rows (a `state`, a naming) are shown nowhere in the
-// window; each whole row goes to `OnRow`.
-struct TRowBuffer : std::streambuf {
-  std::function<void(std::string_view)> OnRow;
-  std::string Row;
-  int overflow(int c) override {
-    if (c == traits_type::eof()) return c;
-    if (c != '\n') {
-      if (Row.size() < 4096) Row += char(c);
-      return c;
-    }
-    if (OnRow) OnRow(Row);
-    Row.clear();
-    return c;
-  }
-};
-
-// A fault row of a command's log ("TIME,NAME,fault,KIND") as the command
-// that makes the change: "fault NAME KIND", or "repair NAME" for KIND none.
-std::string FaultChange(std::string_view row) {
-  std::vector<std::string_view> f;
-  for (std::size_t at = 0; f.size() < 5;) {
-    const std::size_t comma = row.find(',', at);
-    f.push_back(row.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
-    if (comma == std::string_view::npos) break;
-    at = comma + 1;
-  }
-  if (f.size() != 4 || f[2] != "fault") return {};
-  return f[3] == "none" ? "repair " + std::string(f[1]) : "fault " + std::string(f[1]) + ' ' + std::string(f[3]);
-}
-
-QString LineError(const QString& path, const TScenarioError& e) {
-  return QStringLiteral("%1:%2: %3").arg(QDir::toNativeSeparators(path)).arg(e.Line).arg(QString::fromStdString(e.Message));
-}
-
 }  // namespace
 
-struct TInstructorBench::TSession {
-  TSession(TForm1& form, TScheduler& scheduler)
-      : Form(form), Scheduler(scheduler), Catalog(form), Recorder(form, scheduler), Actions(form, scheduler) {}
-
-  // The player and the board it would take snapshots of, when first needed.
-  TScriptPlayer& Player() {
-    if (!PlayerPart) {
-      Board = std::make_unique<TBoard>(Form, Form.im_ch->BoundsRect());
-      PlayerPart = std::make_unique<TScriptPlayer>(Scheduler, Form, Catalog, *Board, Discard);
-      PlayerPart->SetMeter(Meter, OnMeasure);
-    }
-    return *PlayerPart;
-  }
-
-  TForm1& Form;
-  // The meter of the session's window, and who marks and records its readings.
-  TMeter* Meter = nullptr;
-  std::function<void(int, int)> OnMeasure;
-  TScheduler& Scheduler;
-  TElementCatalog Catalog;
-  TTimingRecorder Recorder;
-  TActionRecorder Actions;
-  TRowBuffer Rows;
-  std::ostream Discard{&Rows};
-  std::unique_ptr<TBoard> Board;
-  std::unique_ptr<TScriptPlayer> PlayerPart;
-  std::unique_ptr<TExerciseMarker> Marker;
-  // Left before the parts they tell go.
-  TSubscription RecorderTold = Form.Changes().Subscribe(Recorder);
-  TSubscription ActionsTold = Form.Changes().Subscribe(Actions);
-  TSubscription MarkerTold;
-};
-
-TInstructorBench::TInstructorBench(TWorkspace& workspace, TRole role) : FWorkspace(workspace), FRole(role) {
+TInstructorBench::TInstructorBench(TWorkspace& workspace, TRole role)
+    : FWorkspace(workspace), FAttempt(role, workspace.Aids(), [&workspace] { workspace.Program().Restart(); }) {
   setObjectName("InstructorBench");
-  FChartDock = workspace.AddSessionDock(
-      tr("Timing chart"), "TimingChartDock", [this] { return new TTimingChartPanel(Session().Recorder); },
-      Qt::BottomDockWidgetArea);
+  TDockRegistry& docks = workspace.Docks();
+  TWorkspaceMenus& menus = workspace.Menus();
+  FChartDock = docks.AddForSessions(
+      tr("Timing chart"), "TimingChartDock",
+      [this](TSessionContext& c) { return new TTimingChartPanel(Session(c).Recorder); }, Qt::BottomDockWidgetArea);
 
   FExercisePanel = new TExercisePanel;
   FExerciseDock = new QDockWidget(tr("Exercise"));
   FExerciseDock->setObjectName("ExerciseDock");
   FExerciseDock->setWidget(FExercisePanel);
-  workspace.AddDock(FExerciseDock, Qt::RightDockWidgetArea, false);
+  docks.Add(FExerciseDock, Qt::RightDockWidgetArea, false);
   connect(FExercisePanel, &TExercisePanel::nameRequested, this, &TInstructorBench::AskName);
   connect(FExercisePanel, &TExercisePanel::finishRequested, this, &TInstructorBench::FinishExercise);
   connect(FExercisePanel, &TExercisePanel::reportRequested, this, &TInstructorBench::AskSaveReport);
+  connect(&FAttempt, &TExerciseAttempt::opened, this, &TInstructorBench::ShowOpened);
+  connect(&FAttempt, &TExerciseAttempt::closed, this, &TInstructorBench::ShowClosed);
+  connect(&FAttempt, &TExerciseAttempt::progressed, FExercisePanel, &TExercisePanel::ShowProgress);
+  connect(&FAttempt, &TExerciseAttempt::finished, this, &TInstructorBench::ShowResult);
+  connect(&FAttempt, &TExerciseAttempt::nameableChanged, this, &TInstructorBench::UpdateNameAction);
 
   // Naming the element shown in the element details, while an exercise is open.
   FNameAction = new QAction(tr("Name as faulty"), this);
   FNameAction->setObjectName("actionNameSelected");
   FNameAction->setToolTip(tr("Name the element shown here as faulty in the exercise"));
   connect(FNameAction, &QAction::triggered, this, [this] {
-    if (auto* details = FWorkspace.findChild<TElementDetailsPanel*>(); details && details->Selected())
-      NameElement(QString::fromStdString(details->Selected()->Name()));
+    if (const std::string& selected = FWorkspace.Selection().Element(); !selected.empty())
+      NameElement(QString::fromStdString(selected));
   });
-  FDetailsDock = workspace.findChild<QDockWidget*>("ElementDetailsDock");
-  // Withheld, the details stay closed however they are asked for (a double
-  // click on the sheet opens them otherwise).
-  if (FDetailsDock)
-    connect(FDetailsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-      if (visible && AidWithheld("details")) FDetailsDock->hide();
-    });
+  workspace.AddElementCommand(FNameAction);
 
   // The instructor's panel, in the instructor's window only: in the
-  // Instructor menu, closed at start.
-  if (FRole == TRole::Instructor) {
+  // Instructor menu, closed at start, its content made when first opened in
+  // a session.
+  if (role == TRole::Instructor) {
     workspace.setWindowTitle(tr("Karvelin — instructor"));
-    FPanelDock = new QDockWidget(tr("Instructor's panel"), &workspace);
-    FPanelDock->setObjectName("InstructorDock");
-    workspace.addDockWidget(Qt::LeftDockWidgetArea, FPanelDock);
-    FPanelDock->hide();
-    // Its content is made when it is first opened in a session.
-    workspace.FillForSessions(FPanelDock, [this] {
-      return new TInstructorPanel(Session().Form.Circuit(),
-                                  [this](const std::string& command) { return RunInstructorCommand(command); });
-    });
+    FPanelDock = docks.AddUnlistedForSessions(
+        tr("Instructor's panel"), "InstructorDock",
+        [this](TSessionContext& c) {
+          return new TInstructorPanel(c.Form.Circuit(),
+                                      [this](const std::string& command) { return RunInstructorCommand(command); });
+        },
+        Qt::LeftDockWidgetArea);
     QAction* panel = FPanelDock->toggleViewAction();
     panel->setObjectName("actionInstructorPanel");
     panel->setText(tr("Instructor's &panel"));
-    workspace.InstructorMenu()->addAction(panel);
+    menus.Instructor()->addAction(panel);
   }
 
   // File: exercises, the operator's actions, scripts.
-  QMenu* file = workspace.FileMenu();
-  QAction* before = workspace.Action("actionQuit");
+  QMenu* file = menus.File();
   auto add = [&](QMenu* menu, QAction* at, const char* name, const QString& text, const QKeySequence& key,
                  void (TInstructorBench::*run)()) {
     auto* a = new QAction(text, this);
@@ -186,13 +109,13 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace, TRole role) : FWorkspa
     menu->insertAction(at, a);
     return a;
   };
-  add(file, before, "actionOpenExercise", tr("Open &exercise…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+  add(file, menus.Quit, "actionOpenExercise", tr("Open &exercise…"), QKeySequence(Qt::CTRL | Qt::Key_E),
       &TInstructorBench::AskOpenExercise);
-  add(file, before, "actionSaveActions", tr("Save &actions…"), QKeySequence(), &TInstructorBench::AskSaveActions);
-  add(file, before, "actionPlayScript", tr("&Play script…"), QKeySequence(), &TInstructorBench::AskPlayScript);
-  file->insertSeparator(before);
+  add(file, menus.Quit, "actionSaveActions", tr("Save &actions…"), QKeySequence(), &TInstructorBench::AskSaveActions);
+  add(file, menus.Quit, "actionPlayScript", tr("&Play script…"), QKeySequence(), &TInstructorBench::AskPlayScript);
+  file->insertSeparator(menus.Quit);
 
-  QMenu* simulation = workspace.SimulationMenu();
+  QMenu* simulation = menus.Simulation();
   simulation->addSeparator();
   FPauseAction = new QAction(tr("Pause playback"), this);
   FPauseAction->setObjectName("actionPausePlayback");
@@ -204,14 +127,16 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace, TRole role) : FWorkspa
                     &TInstructorBench::StepPlayback);
   FStopAction = add(simulation, nullptr, "actionStopPlayback", tr("Stop playback"), QKeySequence(),
                     &TInstructorBench::StopPlayback);
+  connect(&FPlayback, &TScriptPlayback::changed, this, &TInstructorBench::UpdatePlaybackActions);
   UpdatePlaybackActions();
 
   connect(&workspace, &TWorkspace::sessionStarted, this, &TInstructorBench::BeginSession);
   // A quit or a restart during an attempt asks first.
   workspace.SetLeaveCheck([this] { return MayLeaveAttempt(); });
   connect(&workspace, &TWorkspace::sessionEnding, this, &TInstructorBench::EndSession);
+  FSelectionTold = workspace.Selection().Subscribe([this] { UpdateNameAction(); });
   auto* progress = new QTimer(this);
-  connect(progress, &QTimer::timeout, this, &TInstructorBench::UpdateExercise);
+  connect(progress, &QTimer::timeout, &FAttempt, &TExerciseAttempt::Update);
   progress->start(kProgressMs);
   if (workspace.InSession()) BeginSession();
 }
@@ -221,13 +146,11 @@ TInstructorBench::~TInstructorBench() {
   EndSession();
 }
 
-bool TInstructorBench::AttemptRunning() const { return FExercise && FSession && FSession->Marker && !FResultShown; }
-
 bool TInstructorBench::MayLeaveAttempt() {
   if (!AttemptRunning()) return true;
   QMessageBox box(QMessageBox::Question, tr("Exercise not finished"),
                   tr("The exercise \"%1\" is not finished. Leaving it now loses the attempt.")
-                      .arg(QString::fromStdString(FExercise->Title(TLanguage::Current().toStdString()))),
+                      .arg(QString::fromStdString(Exercise()->Title(TLanguage::Current().toStdString()))),
                   QMessageBox::NoButton, &FWorkspace);
   box.setTextFormat(Qt::PlainText);
   box.setObjectName("LeaveAttemptQuestion");
@@ -239,48 +162,25 @@ bool TInstructorBench::MayLeaveAttempt() {
 
 TTimingRecorder* TInstructorBench::Recorder() const { return FSession ? &FSession->Recorder : nullptr; }
 TActionRecorder* TInstructorBench::Actions() const { return FSession ? &FSession->Actions : nullptr; }
-TScriptPlayer* TInstructorBench::Player() const { return FSession ? FSession->PlayerPart.get() : nullptr; }
-TExerciseMarker* TInstructorBench::Marker() const { return FSession ? FSession->Marker.get() : nullptr; }
+TScriptPlayer* TInstructorBench::Player() const { return FSession ? FSession->PlayerIfMade() : nullptr; }
+TExerciseMarker* TInstructorBench::Marker() const { return FSession ? FSession->Marker() : nullptr; }
 
-TInstructorBench::TSession& TInstructorBench::Session() {
-  if (!FSession) {
-    TProgram& program = FWorkspace.Program();
-    FSession = std::make_unique<TSession>(program.Form1(), program.Scheduler());
-  }
+TBenchSession& TInstructorBench::Session(TSessionContext& context) {
+  // The docks' content may be made before the session is begun here.
+  if (!FSession) FSession = std::make_unique<TBenchSession>(context.Form, context.Scheduler, context.Meter);
   return *FSession;
 }
 
 void TInstructorBench::BeginSession() {
-  TSession& s = Session();
-  // Every reading, taken in the window or played from a script, is an
-  // action of the trainee's, and marked while an exercise is open.
-  s.OnMeasure = [this](int black, int red) {
-    if (!FSession || !FSession->Meter) return;
-    FSession->Actions.Measure(FSession->Meter->PointName(black), FSession->Meter->PointName(red));
-    if (FSession->Marker && !FResultShown) {
-      FSession->Marker->Measure(black, red);
-      UpdateExercise();
-    }
-  };
-  if (auto* meter = FWorkspace.findChild<TMeterPanel*>()) {
-    s.Meter = &meter->Meter();
-    connect(meter, &TMeterPanel::measured, this, [this](int black, int red) {
-      if (FSession) FSession->OnMeasure(black, red);
-    });
-  }
-  if (s.PlayerPart) s.PlayerPart->SetMeter(s.Meter, s.OnMeasure);
-  // Every fault the session's player sets or repairs, while an exercise is
-  // open, goes into its result with who made it.
-  s.Rows.OnRow = [this](std::string_view row) {
-    if (!FSession || !FSession->Marker) return;
-    if (const std::string change = FaultChange(row); !change.empty()) FSession->Marker->FaultChanged(FFaultsBy, change);
-  };
-  if (auto* details = FWorkspace.findChild<TElementDetailsPanel*>()) {
-    details->AddCommand(FNameAction);
-    connect(details, &TElementDetailsPanel::selectionChanged, this, &TInstructorBench::UpdateNameAction);
-  }
+  TSessionContext& c = *FWorkspace.Context();
+  TBenchSession& s = Session(c);
+  FAttempt.BeginSession(s, c.Driver);
+  FPlayback.BeginSession(s, c.Driver);
+  connect(&c, &TSessionContext::measured, this, [this](int black, int red) {
+    if (FSession && FSession->OnMeasure) FSession->OnMeasure(black, red);
+  });
   UpdateNameAction();
-  TBoardView& board = FWorkspace.Program().MainWindow().Board();
+  TBoardView& board = c.Window.Board();
   board.installEventFilter(this);
   auto click = board.OnClick;
   // Clicks on the sheet are actions too; a right click names an element.
@@ -294,18 +194,12 @@ void TInstructorBench::BeginSession() {
 
 void TInstructorBench::EndSession() {
   if (!FSession) return;
-  StopPlayback();
+  FPlayback.EndSession();
   // The chart and the panel go before the model they work on.
   delete FChartDock->widget();
   if (FPanelDock) delete FPanelDock->widget();
+  FAttempt.EndSession();
   FSession.reset();
-  if (FExercise) {
-    FExercise.reset();
-    FExercisePanel->SetExercise(nullptr, {});
-    FWorkspace.setWindowTitle(QStringLiteral("Karvelin"));
-    WithholdAids(false);
-    if (QAction* tool = FWorkspace.Action("actionMeter")) tool->setEnabled(true);
-  }
   UpdateNameAction();
 }
 
@@ -348,206 +242,42 @@ bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
     }
     text = std::move(*opened);
   }
-  auto exercise = std::make_unique<TExercise>();
-  if (!exercise->Parse(text, Session().Catalog)) {
-    error = LineError(path, *exercise->Error());
-    return false;
-  }
-  // A fresh model, as karvelin-sim starts from; its elements are the ones the
-  // exercise's scripts must refer to.
-  FWorkspace.Program().Restart();
-  exercise = std::make_unique<TExercise>();
-  exercise->Parse(text, Session().Catalog);
-  FExercise = std::move(exercise);
-  WithholdAids(std::any_of(std::begin(TExercise::AidNames), std::end(TExercise::AidNames),
-                           [this](const char* aid) { return !FExercise->AidAllowed(aid); }));
-  TSession& s = Session();
-  for (const TScenarioScript* script : {&FExercise->FaultScript(), &FExercise->Setup()}) {
-    s.Player().Start(*script);
-    s.Player().RunToEnd();
-  }
-  FWorkspace.Program().Driver().Rebase();
-  s.Actions.Restart();
-  // The meter, if the exercise allows it: its readings are marked.
-  if (QAction* tool = FWorkspace.Action("actionMeter")) {
-    if (!FExercise->MeterAllowed()) tool->setChecked(false);
-    tool->setEnabled(FExercise->MeterAllowed());
-  }
-  s.Marker = std::make_unique<TExerciseMarker>(*FExercise, s.Scheduler,
-                                               FExercise->MeterAllowed() ? s.Meter : nullptr);
-  s.MarkerTold = s.Form.Changes().Subscribe(*s.Marker);
-  s.Actions.OnAction = [marker = s.Marker.get()](const TActionRecorder::TAction& a) {
-    if (a.Command.rfind("name ", 0) != 0 && a.Command.rfind("measure ", 0) != 0) marker->Action();
-  };
-  s.Marker->Start();
-  FResultShown = false;
-  UpdateNameAction();
-  FExercisePanel->SetExercise(FExercise.get(), TLanguage::Current());
+  if (!FSession) return false;
+  return FAttempt.Open(text, path, error);
+}
+
+void TInstructorBench::ShowOpened() {
+  const std::string language = TLanguage::Current().toStdString();
+  FExercisePanel->SetExercise(Exercise(), TLanguage::Current());
   // The window says which exercise is open (Qt adds the program's name).
-  FWorkspace.setWindowTitle(QString::fromStdString(FExercise->Title(TLanguage::Current().toStdString())));
+  FWorkspace.setWindowTitle(QString::fromStdString(Exercise()->Title(language)));
   FExerciseDock->show();
   FExerciseDock->raise();
-  UpdateExercise();
-  return true;
 }
 
-std::string TInstructorBench::RunInstructorCommand(const std::string& command) {
-  if (FRole == TRole::Trainee) return "only the instructor changes faults";
-  TSession& s = Session();
-  TScenarioScript script;
-  if (!script.Parse(command, s.Catalog)) return script.Error()->Message;
-  FWorkspace.Program().Driver().Sync();
-  FFaultsBy = "instructor";
-  s.Player().RunNow(script);
-  FFaultsBy = "script";
-  return {};
+void TInstructorBench::ShowClosed() {
+  FExercisePanel->SetExercise(nullptr, {});
+  FWorkspace.setWindowTitle(QStringLiteral("Karvelin"));
 }
 
-bool TInstructorBench::Nameable(const std::string& element) const {
-  return !FWorkspace.Program().Form1().Circuit().FaultKinds(element).empty();
+void TInstructorBench::ShowResult(const TExerciseResult& result) {
+  FExercisePanel->ShowResult(result);
+  if (result.Solved) FWorkspace.statusBar()->showMessage(TExercisePanel::ResultText(result), 10000);
 }
 
 void TInstructorBench::UpdateNameAction() {
-  const bool open = FSession && FSession->Marker && !FResultShown;
-  auto* details = FWorkspace.findChild<TElementDetailsPanel*>();
-  const TComponent* selected = details ? details->Selected() : nullptr;
-  FNameAction->setVisible(FExercise != nullptr);
-  FNameAction->setEnabled(open && selected && Nameable(selected->Name()));
-}
-
-bool TInstructorBench::AidWithheld(std::string_view aid) const {
-  if (!FAidsBefore) return false;
-  if (aid == "paths") return FAidsBefore->HeldPaths;
-  if (aid == "marks") return FAidsBefore->HeldMarks;
-  if (aid == "details") return FAidsBefore->HeldDetails;
-  return aid == "tips" && FAidsBefore->HeldTips;
-}
-
-// The aids the open exercise does not allow are turned off and disabled;
-// given back as they were when it closes.
-void TInstructorBench::WithholdAids(bool withhold) {
-  if (withhold == AidsWithheld()) return;
-  QAction* paths = FWorkspace.Action("actionCurrentPaths");
-  QAction* marks = FWorkspace.Action("actionRelayMarks");
-  QAction* details = FDetailsDock ? FDetailsDock->toggleViewAction() : nullptr;
-  if (withhold) {
-    auto held = [this](const char* aid) { return !FExercise || !FExercise->AidAllowed(aid); };
-    FAidsBefore = TAids{paths && paths->isChecked(), marks && marks->isChecked(),
-                        FDetailsDock && FDetailsDock->isVisible(), held("paths"), held("marks"), held("details"),
-                        held("tips")};
-    for (auto [a, off] : {std::pair{paths, FAidsBefore->HeldPaths}, std::pair{marks, FAidsBefore->HeldMarks}})
-      if (a && off) {
-        a->setChecked(false);
-        a->setEnabled(false);
-      }
-    if (FAidsBefore->HeldDetails) {
-      if (FDetailsDock) FDetailsDock->hide();
-      if (details) details->setEnabled(false);
-    }
-    if (FAidsBefore->HeldTips) QToolTip::hideText();
-  } else {
-    const TAids before = *FAidsBefore;
-    FAidsBefore.reset();
-    for (auto [a, on, off] : {std::tuple{paths, before.Paths, before.HeldPaths},
-                              std::tuple{marks, before.Marks, before.HeldMarks}})
-      if (a && off) {
-        a->setEnabled(true);
-        a->setChecked(on);
-      }
-    if (before.HeldDetails) {
-      if (details) details->setEnabled(true);
-      if (FDetailsDock && before.Details) FDetailsDock->show();
-    }
-  }
-}
-
-void TInstructorBench::NameElement(const QString& element) {
-  if (!FSession || !FSession->Marker || FSession->Marker->Solved() || FResultShown) return;
-  FWorkspace.Program().Driver().Sync();
-  FSession->Actions.Name(element.toStdString());
-  FSession->Marker->Name(element.toStdString());
-  UpdateExercise();
-}
-
-void TInstructorBench::FinishExercise() {
-  if (!FSession || !FSession->Marker || FResultShown) return;
-  FWorkspace.Program().Driver().Sync();
-  // The result is the one shown now, whenever the report is saved.
-  FSession->Marker->Finish();
-  FResultShown = true;
-  FExercisePanel->ShowResult(FSession->Marker->Result());
-  UpdateNameAction();
-}
-
-void TInstructorBench::UpdateExercise() {
-  if (!FSession || !FSession->Marker || FResultShown) return;
-  const TExerciseResult r = FSession->Marker->Result();
-  if (r.Solved) {
-    FResultShown = true;
-    FExercisePanel->ShowResult(r);
-    FWorkspace.statusBar()->showMessage(TExercisePanel::ResultText(r), 10000);
-    UpdateNameAction();
-  } else {
-    FExercisePanel->ShowProgress(r);
-  }
-}
-
-bool TInstructorBench::SaveReport(const QString& path, const QString& trainee, QString& error) const {
-  if (!FSession || !FSession->Marker || !FExercise) {
-    error = tr("No exercise to report on.");
-    return false;
-  }
-  TExerciseReport::TLabels l;
-  auto t = [](const QString& s) { return s.toStdString(); };
-  l.Heading = t(tr("Exercise report"));
-  l.Trainee = t(tr("Trainee"));
-  l.Exercise = t(tr("Exercise"));
-  l.Task = t(tr("Task"));
-  l.Result = t(tr("Result"));
-  l.Solved = t(tr("solved"));
-  l.NotSolved = t(tr("not solved"));
-  l.Time = t(tr("Time taken"));
-  l.Actions = t(tr("Actions"));
-  l.Named = t(tr("Named rightly"));
-  l.NamedWrongly = t(tr("Named wrongly"));
-  l.Nothing = t(tr("none"));
-  l.Date = t(tr("Date"));
-  l.Readings = t(tr("Meter readings"));
-  l.At = t(tr("Time"));
-  l.Black = t(tr("Black lead"));
-  l.Red = t(tr("Red lead"));
-  l.Value = t(tr("Volts"));
-  l.Told = t(tr("The search"));
-  l.Narrowed = t(tr("narrowed"));
-  l.Repeated = t(tr("repeated what was known"));
-  l.Fewest = t(tr("Fewest readings a halving search needs"));
-  l.Mark = t(tr("Mark"));
-  l.OverBudget = t(tr("more than the exercise allows"));
-  l.FaultChanges = t(tr("Faults changed"));
-  l.By = t(tr("By"));
-  l.ByInstructor = t(tr("instructor"));
-  l.ByScript = t(tr("script"));
-  const std::string language = TLanguage::Current().toStdString();
-  const std::string html =
-      TExerciseReport::Html(l, trainee.toStdString(), FExercise->Title(language), FExercise->Task(language),
-                            FSession->Marker->Result(),
-                            QDateTime::currentDateTime().toString(Qt::ISODate).toStdString());
-  return TUserFile::Write(path, html, error);
-}
-
-bool TInstructorBench::SaveActions(const QString& path, QString& error) const {
-  if (!FSession) return false;
-  FWorkspace.Program().Driver().Sync();
-  return TUserFile::Write(path, FSession->Actions.Script(), error);
+  const std::string& selected = FWorkspace.Selection().Element();
+  FNameAction->setVisible(Exercise() != nullptr);
+  FNameAction->setEnabled(AttemptRunning() && !selected.empty() && Nameable(selected));
 }
 
 bool TInstructorBench::PlayScript(const QString& path, QString& error) {
   std::string text;
   if (!TUserFile::Read(path, TScenarioScript::MaxSize, text, error)) return false;
-  TSession& s = Session();
+  if (!FSession) return false;
   TScenarioScript script;
-  if (!script.Parse(text, s.Catalog)) {
-    error = LineError(path, *script.Error());
+  if (!script.Parse(text, FSession->Catalog)) {
+    error = TUserFile::LineError(path, script.Error()->Line, script.Error()->Message);
     return false;
   }
   // A script from outside plays operator actions; it chooses no file to
@@ -555,71 +285,25 @@ bool TInstructorBench::PlayScript(const QString& path, QString& error) {
   for (const TScenarioStep& step : script.Steps()) {
     const std::string name(step.Command->Name);
     if (TExerciseMarker::WritesFile(name)) {
-      error = LineError(path, {step.Line, "'" + name + "' writes a file, which a script played in the window may not do"});
+      error = TUserFile::LineError(path, step.Line,
+                                   "'" + name + "' writes a file, which a script played in the window may not do");
       return false;
     }
-    if (FRole == TRole::Trainee && TExerciseMarker::IsInstructorCommand(name)) {
-      error = LineError(path, {step.Line, "'" + name + "' changes a fault, which only the instructor may do"});
+    if (Role() == TRole::Trainee && TExerciseMarker::IsInstructorCommand(name)) {
+      error = TUserFile::LineError(path, step.Line, "'" + name + "' changes a fault, which only the instructor may do");
       return false;
     }
   }
-  TRealTimeDriver& driver = FWorkspace.Program().Driver();
-  driver.Sync();
-  s.Player().SetOnName([this](std::string_view element) {
-    if (FSession && FSession->Marker) FSession->Marker->Name(element);
+  FPlayback.Play(std::move(script), [this](std::string_view element) {
+    if (FSession && FSession->Marker()) FSession->Marker()->Name(element);
   });
-  s.Player().Start(std::move(script));
-  FPlaybackPaused = false;
-  driver.SetAdvancer([this](std::int64_t t) { AdvanceTo(t); },
-                     [this]() -> std::optional<std::int64_t> {
-                       if (!FSession || FPlaybackPaused) return std::nullopt;
-                       auto due = FSession->Scheduler.NextDue();
-                       if (auto mine = FSession->Player().NextDue()) due = due ? std::min(*due, *mine) : *mine;
-                       return due;
-                     });
-  driver.Sync();
-  UpdatePlaybackActions();
   return true;
 }
 
-void TInstructorBench::AdvanceTo(std::int64_t t) {
-  if (!FSession || FPlaybackPaused) return;
-  FSession->Player().AdvanceTo(t);
-  if (!FSession->Player().Playing()) QTimer::singleShot(0, this, &TInstructorBench::StopPlayback);
-}
-
-void TInstructorBench::SetPlaybackPaused(bool paused) {
-  if (paused == FPlaybackPaused) return;
-  TRealTimeDriver& driver = FWorkspace.Program().Driver();
-  if (paused) driver.Sync();
-  FPlaybackPaused = paused;
-  // The clock stood still while paused: it goes on from where it stands.
-  driver.Rebase();
-  UpdatePlaybackActions();
-}
-
-void TInstructorBench::StepPlayback() {
-  if (!FSession || !FSession->PlayerPart || !FSession->PlayerPart->Playing()) return;
-  if (!FPlaybackPaused) SetPlaybackPaused(true);
-  FSession->Player().Step();
-  FWorkspace.Program().Driver().Rebase();
-  if (!FSession->Player().Playing()) StopPlayback();
-  UpdatePlaybackActions();
-}
-
-void TInstructorBench::StopPlayback() {
-  if (FSession && FSession->PlayerPart) FSession->PlayerPart->Stop();
-  if (FSession) FWorkspace.Program().Driver().SetAdvancer(nullptr, nullptr);
-  if (FPlaybackPaused && FSession) FWorkspace.Program().Driver().Rebase();
-  FPlaybackPaused = false;
-  UpdatePlaybackActions();
-}
-
 void TInstructorBench::UpdatePlaybackActions() {
-  const bool playing = FSession && FSession->PlayerPart && FSession->PlayerPart->Playing();
   const QSignalBlocker block(FPauseAction);
-  FPauseAction->setChecked(FPlaybackPaused);
-  for (QAction* a : {FPauseAction, FStepAction, FStopAction}) a->setEnabled(playing);
+  FPauseAction->setChecked(FPlayback.Paused());
+  for (QAction* a : {FPauseAction, FStepAction, FStopAction}) a->setEnabled(FPlayback.Playing());
 }
 
 bool TInstructorBench::eventFilter(QObject* watched, QEvent* event) {
@@ -628,7 +312,7 @@ bool TInstructorBench::eventFilter(QObject* watched, QEvent* event) {
     QToolTip::hideText();
     return true;
   }
-  if (event->type() == QEvent::ContextMenu && FSession && FSession->Marker && !FResultShown) {
+  if (event->type() == QEvent::ContextMenu && AttemptRunning()) {
     const QPoint at = static_cast<QContextMenuEvent*>(event)->pos();
     const TRect area = FSession->Form.im_ch->BoundsRect();
     const TControl* c = FSession->Form.ControlAtPos({at.x() + area.Left, at.y() + area.Top});
