@@ -596,7 +596,7 @@ class WorkspaceTest : public QObject {
   void russianTranslationIsBuiltIn() {
     QTranslator ru;
     QVERIFY(ru.load(":/i18n/app_ru.qm"));
-    QCOMPARE(ru.translate("karvelin::TWorkspace", "&Pause"), QString("&Пауза"));
+    QCOMPARE(ru.translate("karvelin::TWorkspaceMenus", "&Pause"), QString("&Пауза"));
     QCOMPARE(ru.translate("karvelin::TLampPanel", "being thrown"), QString("переводится"));
     QFile ts(KARVELIN_APP_TS);
     QVERIFY(ts.open(QIODevice::ReadOnly));

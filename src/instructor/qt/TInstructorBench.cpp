@@ -187,8 +187,8 @@ void TInstructorBench::BeginSession() {
   board.OnClick = [this, click, &s](TPoint p) {
     if (click) click(p);
     const TRect area = s.Form.im_ch->BoundsRect();
-    const TControl* c = s.Form.ControlAtPos({p.X + area.Left, p.Y + area.Top});
-    s.Actions.Click(c ? c->Name() : s.Form.im_ch->Name());
+    const TControl* hit = s.Form.ControlAtPos({p.X + area.Left, p.Y + area.Top});
+    s.Actions.Click(hit ? hit->Name() : s.Form.im_ch->Name());
   };
 }
 
