@@ -18,6 +18,15 @@ void TCommandLine::Describe(QCommandLineParser& parser) {
   parser.addVersionOption();
   parser.addPositionalArgument(tr("exercise"), tr("An exercise file (.exercise) to open at start."),
                                tr("[exercise]"));
+  parser.addOptions({
+      {"class-credentials", tr("Join a class at start, with the station's credentials file."), tr("file")},
+      {"class-host", tr("Join a class at start: the host of the class's broker."), tr("host")},
+      {"class-port", tr("The port of the class's broker (8883 unless given)."), tr("port")},
+      {"class", tr("The class to join."), tr("name")},
+      {"station", tr("This station's name in the class."), tr("name")},
+      {"class-ca", tr("The class's certificate authority (CA file)."), tr("file")},
+      {"trainee", tr("Your name, as the class's record names you."), tr("name")},
+  });
 }
 
 std::optional<int> TCommandLine::AnswerAtOnce(int argc, char* argv[]) {
@@ -57,6 +66,22 @@ bool TCommandLine::Parse(const QStringList& arguments) {
     return false;
   }
   if (!files.isEmpty()) FExercise = QFileInfo(files.constFirst()).absoluteFilePath();
+  FClass.Credentials = parser.value("class-credentials");
+  FClass.Host = parser.value("class-host");
+  FClass.Class = parser.value("class");
+  FClass.Station = parser.value("station");
+  FClass.CaFile = parser.value("class-ca");
+  FClass.Trainee = parser.value("trainee");
+  if (parser.isSet("class-port")) {
+    bool ok = false;
+    FClass.Port = parser.value("class-port").toInt(&ok);
+    if (!ok || FClass.Port <= 0 || FClass.Port > 65535) {
+      FError = tr("Not a port: %1").arg(parser.value("class-port"));
+      return false;
+    }
+  }
+  for (QString* path : {&FClass.Credentials, &FClass.CaFile})
+    if (!path->isEmpty()) *path = QFileInfo(*path).absoluteFilePath();
   return true;
 }
 

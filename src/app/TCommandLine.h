@@ -27,11 +27,26 @@ class TCommandLine {
   // The exercise to open at start, as an absolute path; empty for none.
   QString Exercise() const { return FExercise; }
 
+  // Joining a class at start (the trainee's program): a station's
+  // credentials file, and the details given one by one over it. The
+  // password is never taken from the command line (others could read it in
+  // the process list): it comes from the credentials file, or is asked for.
+  struct TClassOptions {
+    QString Credentials, Host, Class, Station, CaFile, Trainee;
+    int Port = 0;
+    bool Any() const {
+      return !Credentials.isEmpty() || !Host.isEmpty() || !Class.isEmpty() || !Station.isEmpty() ||
+             !CaFile.isEmpty() || !Trainee.isEmpty() || Port > 0;
+    }
+  };
+  const TClassOptions& Class() const { return FClass; }
+
  private:
   static void Describe(QCommandLineParser& parser);
 
   QString FError;
   QString FExercise;
+  TClassOptions FClass;
 };
 
 }  // namespace karvelin

@@ -35,6 +35,7 @@ TDesktopProgram::TDesktopProgram(QApplication& app, TInstructorBench::TRole role
   FProgram = std::make_unique<TProgram>(std::move(pictures));
   // Exercises, the timing chart, record and replay; faults for the instructor.
   FBench = std::make_unique<TInstructorBench>(FProgram->Workspace(), role);
+  if (role == TInstructorBench::TRole::Trainee) FStation = std::make_unique<TTraineeStation>(FProgram->Workspace());
 }
 
 // Qt reads the settings files whole when the first settings are asked for:
@@ -57,8 +58,12 @@ void TDesktopProgram::GuardSettings() {
   }
 }
 
-// The bench goes before the workspace it lives in.
-TDesktopProgram::~TDesktopProgram() { FBench.reset(); }
+// The station and the bench go before the workspace they live in: the
+// station leaves its class first.
+TDesktopProgram::~TDesktopProgram() {
+  FStation.reset();
+  FBench.reset();
+}
 
 void TDesktopProgram::Show() { FProgram->Show(); }
 

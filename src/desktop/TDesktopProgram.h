@@ -4,6 +4,7 @@
 
 #include "TInstructorBench.h"
 #include "TSessionPictures.h"
+#include "TTraineeStation.h"
 
 class QApplication;
 class QTemporaryDir;
@@ -15,7 +16,8 @@ class TProgram;
 // The desktop program as its main builds it, in order: the application's
 // names (its settings go under them), the language, the program (the main
 // window in its workspace) and the bench in that workspace, the trainee's
-// (karvelin) or the instructor's (karvelin-instructor). The measuring probes
+// (karvelin, which can join a class as a station) or the instructor's
+// (karvelin-instructor). The measuring probes
 // build the trainee's, so what they measure is the program.
 class TDesktopProgram {
  public:
@@ -32,6 +34,8 @@ class TDesktopProgram {
 
   TProgram& Program() { return *FProgram; }
   TInstructorBench& Bench() { return *FBench; }
+  // The trainee's station in a class; null in the instructor's program.
+  TTraineeStation* Station() { return FStation.get(); }
   void Show();
 
  private:
@@ -41,6 +45,7 @@ class TDesktopProgram {
   std::unique_ptr<QTemporaryDir> FSettingsElsewhere;
   std::unique_ptr<TProgram> FProgram;
   std::unique_ptr<TInstructorBench> FBench;
+  std::unique_ptr<TTraineeStation> FStation;
 };
 
 }  // namespace karvelin

@@ -31,6 +31,7 @@ LAYERS = [
     ["views3d"],
     ["app"],
     ["instructor/qt", "classroom/console"],
+    ["classroom/trainee"],
     ["desktop"],
     ["programs/karvelin-sim", "programs/karvelin", "programs/karvelin-station", "programs/karvelin-console",
      "programs/karvelin-seal"],

@@ -7,18 +7,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUuid>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
+#include "ClassOnLoopback.h"
 #include "ScratchFolder.h"
 #include "TClassConsole.h"
 #include "TClassRecord.h"
@@ -26,57 +20,19 @@
 
 using namespace karvelin;
 
-namespace {
-
-int FreePort() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-  ::close(s);
-  return ntohs(a.sin_port);
-}
-
-bool Listening(int port) {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(port);
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool up = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  ::close(s);
-  return up;
-}
-
-std::string Exercise(const char* file) {
-  std::ifstream in(std::string(KARVELIN_EXERCISES "/") + file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-}  // namespace
 
 class ClassBrokerTest : public QObject {
   Q_OBJECT
 
-  QString Dir;
-  int Port = 0;
-  QProcess Broker;
+  ClassOnLoopback Class;
+  QString& Dir = Class.Dir;
+  QProcess& Broker = Class.Broker;
   TClassRecord Record;
   std::unique_ptr<TClassConsole> Console;
   std::unique_ptr<TStationNode> Station;
   QStringList StationLog, ConsoleLog, Messages;
 
-  TClassCredentials Credentials(const QString& who) {
-    QString error;
-    const auto c = TClassCredentials::Read(Dir + "/credentials/" + who + ".conf", error);
-    if (!c) qFatal("%s", qPrintable(error));
-    return *c;
-  }
+  TClassCredentials Credentials(const QString& who) { return Class.Credentials(who); }
   QString Outbox() const { return Dir + "/outbox-01"; }
   void StartStation() {
     Station = std::make_unique<TStationNode>(Credentials("station-01"), "Иванов");
@@ -87,10 +43,8 @@ class ClassBrokerTest : public QObject {
     QVERIFY2(Station->Start(error), qPrintable(error));
   }
   void StartBroker() {
-    Broker.setStandardErrorFile(Dir + "/broker.log", QIODevice::Append);
-    Broker.start("mosquitto", {"-c", Dir + "/mosquitto.conf"});
-    QVERIFY2(Broker.waitForStarted(), "mosquitto is not installed (scripts/install-deps.sh)");
-    QVERIFY(QTest::qWaitFor([this] { return Listening(Port); }, 10000));
+    QString error;
+    QVERIFY2(Class.StartBroker(error), qPrintable(error));
   }
   QStringList OutboxFiles() const { return QDir(Outbox()).entryList(QDir::Files); }
   void StartConsole() {
@@ -105,21 +59,15 @@ class ClassBrokerTest : public QObject {
     return QTest::qWaitFor([&] { return !log.filter(part).isEmpty(); }, 5000);
   }
   void Push(const char* file) {
-    QVERIFY(Console->Send("station-01", TClassMessage("exercise").Set("name", file).SetBody(Exercise(file))));
+    QVERIFY(Console->Send("station-01", TClassMessage("exercise").Set("name", file).SetBody(ExerciseText(file))));
     QVERIFY2(QTest::qWaitFor([this] { return Engine().Phase() == TStationEngine::TPhase::Running; }, 10000),
              qPrintable(StationLog.join('\n')));
   }
 
  private slots:
   void initTestCase() {
-    Dir = QString::fromStdString((ScratchFolder() / "class").string());
-    Port = FreePort();
-    QProcess script;
-    script.start(KARVELIN_CLASS_BROKER_SCRIPT, {Dir, "--class", "demo", "--stations", "3", "--port",
-                                                QString::number(Port)});
-    QVERIFY(script.waitForFinished(30000));
-    QCOMPARE(script.exitCode(), 0);
-    StartBroker();
+    QString error;
+    QVERIFY2(Class.Start(QString::fromStdString((ScratchFolder() / "class").string()), 3, error), qPrintable(error));
     QVERIFY2(Record.Open(QString::fromStdString((ScratchFolder() / "record.sqlite").string())),
              qPrintable(Record.Error()));
     StartConsole();
@@ -151,7 +99,7 @@ class ClassBrokerTest : public QObject {
     // The broker speaks only TLS: a plain MQTT client (right password) gets no session.
     const TClassCredentials c = Credentials("station-02");
     QProcess plain;
-    plain.start("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(Port), "-u", c.User, "-P", c.Password,
+    plain.start("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(Class.Port), "-u", c.User, "-P", c.Password,
                                   "-t", "karvelin/demo/station/station-02/out/state", "-m", "state", "-q", "1"});
     QVERIFY(plain.waitForFinished(10000));
     QVERIFY(plain.exitCode() != 0);
@@ -177,7 +125,7 @@ class ClassBrokerTest : public QObject {
     QTest::qWait(300);  // any retained message it may read would be here by now
     // Station 2 commands station 1, and forges station 1's state and result.
     TClassMessage exercise("exercise");
-    exercise.SetBody(Exercise("04-minus-no-go.exercise"));
+    exercise.SetBody(ExerciseText("04-minus-no-go.exercise"));
     QVERIFY(other.Publish("karvelin/demo/station/station-01/cmd", exercise.Encode()));
     QVERIFY(other.Publish("karvelin/demo/all/cmd", TClassMessage("freeze").Encode()));
     QVERIFY(other.Publish("karvelin/demo/station/station-01/out/state",

@@ -21,9 +21,10 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-std::string Dump(TScenarioRunner& runner) {
+template <class TWindow>
+std::string Dump(TWindow& window) {
   std::ostringstream out;
-  TStateDump::Write(out, runner.Scheduler().Now(), runner.Catalog());
+  TStateDump::Write(out, window.Scheduler().Now(), window.Catalog());
   return out.str();
 }
 
@@ -109,7 +110,7 @@ TEST_F(StationEngineTest, EndedOrReplacedAttemptIsRecordedUnsolved) {
 
 TEST_F(StationEngineTest, RefusedCommandsAndActionsChangeNothing) {
   Start();
-  const std::string before = Dump(Engine.Runner());
+  const std::string before = Dump(Engine.Window());
   const std::size_t logged = Engine.Log().size(), published = Out.size();
   struct TCase {
     const char* What;
@@ -135,7 +136,7 @@ TEST_F(StationEngineTest, RefusedCommandsAndActionsChangeNothing) {
   ASSERT_TRUE(Command(TClassMessage("freeze")));
   std::string why;
   EXPECT_FALSE(Engine.Act("select rg_sk 2", why));
-  EXPECT_EQ(Dump(Engine.Runner()), before);
+  EXPECT_EQ(Dump(Engine.Window()), before);
   EXPECT_EQ(Engine.Log().size(), logged);
   EXPECT_TRUE(Published("result").empty());
   // The freeze itself said so, with its event and state; nothing else went out.
@@ -147,9 +148,9 @@ TEST_F(StationEngineTest, FrozenStationStandsStill) {
   Act("select rg_sk 2");
   Run(300);
   ASSERT_TRUE(Command(TClassMessage("freeze")));
-  const std::string frozen = Dump(Engine.Runner());
+  const std::string frozen = Dump(Engine.Window());
   Run(10000);
-  EXPECT_EQ(Dump(Engine.Runner()), frozen);
+  EXPECT_EQ(Dump(Engine.Window()), frozen);
   ASSERT_TRUE(Command(TClassMessage("resume")));
   Engine.AdvanceTo(Engine.Scheduler().Now() + 20000);
   EXPECT_EQ(Engine.Phase(), TStationEngine::TPhase::Solved);
@@ -186,9 +187,9 @@ TEST_F(StationEngineTest, MirrorRebuildsTheStationsCircuit) {
   Act("set chb_sp2 off");
   Run(4321);
   live.AdvanceTo(Engine.Scheduler().Now());
-  EXPECT_EQ(Dump(live.Runner()), Dump(Engine.Runner()));
+  EXPECT_EQ(Dump(live.Runner()), Dump(Engine.Window()));
   TStationMirror whole;
   ASSERT_TRUE(whole.Load(Engine.LogScript(), why)) << why;
   EXPECT_EQ(whole.Now(), Engine.Scheduler().Now());
-  EXPECT_EQ(Dump(whole.Runner()), Dump(Engine.Runner()));
+  EXPECT_EQ(Dump(whole.Runner()), Dump(Engine.Window()));
 }

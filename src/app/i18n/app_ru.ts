@@ -38,6 +38,54 @@
         <source>One exercise at a time: %1 files given.</source>
         <translation>Открывается одно упражнение за раз, а задано файлов: %1.</translation>
     </message>
+    <message>
+        <source>Join a class at start, with the station&apos;s credentials file.</source>
+        <translation>Подключиться к классу при запуске, с файлом учётных данных рабочего места.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>Join a class at start: the host of the class&apos;s broker.</source>
+        <translation>Подключиться к классу при запуске: адрес брокера класса.</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <translation>адрес</translation>
+    </message>
+    <message>
+        <source>The port of the class&apos;s broker (8883 unless given).</source>
+        <translation>Порт брокера класса (по умолчанию 8883).</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>порт</translation>
+    </message>
+    <message>
+        <source>The class to join.</source>
+        <translation>Класс, к которому подключиться.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>This station&apos;s name in the class.</source>
+        <translation>Имя этого рабочего места в классе.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s certificate authority (CA file).</source>
+        <translation>Удостоверяющий центр класса (файл УЦ).</translation>
+    </message>
+    <message>
+        <source>Your name, as the class&apos;s record names you.</source>
+        <translation>Ваше имя, как его запишут в журнал класса.</translation>
+    </message>
+    <message>
+        <source>Not a port: %1</source>
+        <translation>Не номер порта: %1</translation>
+    </message>
 </context>
 <context>
     <name>karvelin::TElementDetailsPanel</name>

@@ -33,12 +33,31 @@ std::string Joined(const std::vector<std::string>& words) {
   return out;
 }
 
+// A headless window of the station's own.
+class TRunnerWindow : public TStationWindow {
+ public:
+  explicit TRunnerWindow(const TForm1Resources& resources) : FRunner(resources, TForm1Options{}) {}
+  TScheduler& Scheduler() override { return FRunner.Scheduler(); }
+  TForm1& Form() override { return FRunner.Form(); }
+  const TElementCatalog& Catalog() const override { return FRunner.Catalog(); }
+  TBoard& Board() override { return FRunner.Board(); }
+
+ private:
+  TScenarioRunner FRunner;
+};
+
 }  // namespace
 
 TStationEngine::TStationEngine(std::string station, std::string trainee,
                                std::shared_ptr<const TForm1Resources> resources)
-    : FStation(std::move(station)), FTrainee(std::move(trainee)), FResources(std::move(resources)) {
-  if (!FResources) FResources = std::make_shared<const TForm1Resources>(THeadlessResources::Build());
+    : FStation(std::move(station)), FTrainee(std::move(trainee)) {
+  if (!resources) resources = std::make_shared<const TForm1Resources>(THeadlessResources::Build());
+  FMaker = [resources] { return std::make_unique<TRunnerWindow>(*resources); };
+  Build();
+}
+
+TStationEngine::TStationEngine(std::string station, std::string trainee, TWindowMaker windows)
+    : FStation(std::move(station)), FTrainee(std::move(trainee)), FMaker(std::move(windows)), FLent(true) {
   Build();
 }
 
@@ -50,36 +69,58 @@ TStationEngine::~TStationEngine() {
 }
 
 void TStationEngine::Build() {
-  if (FRunner && OnLeaving) OnLeaving();
+  if (FWindow && OnLeaving) OnLeaving();
   FMarkerTold.Reset();
   FMarker.reset();
   FRecorderTold.Reset();
   FEngineTold.Reset();
   FPlayer.reset();
   FRecorder.reset();
-  FRunner = FSpare ? std::move(FSpare) : std::make_unique<TScenarioRunner>(*FResources, TForm1Options{});
-  FPlayer = std::make_unique<TScriptPlayer>(FRunner->Scheduler(), FRunner->Form(), FRunner->Catalog(),
-                                            FRunner->Board(), FSink);
-  FRecorder = std::make_unique<TActionRecorder>(FRunner->Form(), FRunner->Scheduler());
-  FRecorder->OnAction = [this](const TActionRecorder::TAction& a) { Logged(a.Time, a.Command); };
-  FRecorderTold = FRunner->Form().Changes().Subscribe(*FRecorder);
-  FEngineTold = FRunner->Form().Changes().Subscribe(*this);
+  // The old window goes first: a lent one may be the same window made anew.
+  FWindow.reset();
+  FWindow = FSpare ? std::move(FSpare) : FMaker();
+  FPlayer = std::make_unique<TScriptPlayer>(FWindow->Scheduler(), FWindow->Form(), FWindow->Catalog(),
+                                            FWindow->Board(), FSink);
+  FRecorder = std::make_unique<TActionRecorder>(FWindow->Form(), FWindow->Scheduler());
+  FRecorder->OnAction = [this](const TActionRecorder::TAction& a) {
+    Logged(a.Time, a.Command);
+    // A control the trainee changed on the window itself is an action; one
+    // changed by Act is counted there.
+    if (!FActing && FMarker && FPhase == TPhase::Running) FMarker->Action();
+  };
+  FRecorderTold = FWindow->Form().Changes().Subscribe(*FRecorder);
+  FEngineTold = FWindow->Form().Changes().Subscribe(*this);
   FLamps.clear();
   FPoint.clear();
   for (const char* lamp : {"L_G", "L_Y", "L_R"}) {
     FLamps.emplace_back();
-    FLamps.back().Parse(lamp, "lit", FRunner->Catalog());
+    FLamps.back().Parse(lamp, "lit", FWindow->Catalog());
   }
   for (const char* side : {"plus", "minus"}) {
     FPoint.emplace_back();
-    FPoint.back().Parse("Dvigatel", side, FRunner->Catalog());
+    FPoint.back().Parse("Dvigatel", side, FWindow->Catalog());
   }
   FLog.clear();
   FLastClock = 0;
 }
 
 void TStationEngine::PrepareWindow() {
-  if (!FSpare) FSpare = std::make_unique<TScenarioRunner>(*FResources, TForm1Options{});
+  if (!FSpare && !FLent) FSpare = FMaker();
+}
+
+std::optional<TExerciseResult> TStationEngine::Progress() const {
+  if (!FMarker || FPhase != TPhase::Running) return std::nullopt;
+  return FMarker->Result();
+}
+
+void TStationEngine::Clicked(std::string_view element) {
+  if (FFrozen || FPhase == TPhase::Setup) return;
+  Logged(FWindow->Scheduler().Now(), "click " + std::string(element));
+  if (FMarker && FPhase == TPhase::Running) {
+    FMarker->Action();
+    if (FMarker->Check()) Finish(TPhase::Solved);
+  }
+  PublishStateIfChanged();
 }
 
 void TStationEngine::Changed(const TComponent&, std::string_view, const TPropValue&) { FDirty = true; }
@@ -98,7 +139,7 @@ std::string TStationEngine::LogScript() const {
     at = std::max(at, e.Time);
     text += e.Command + '\n';
   }
-  const std::int64_t now = FRunner->Scheduler().Now();
+  const std::int64_t now = FWindow->Scheduler().Now();
   if (now > at) text += "wait " + std::to_string(now - at) + '\n';
   return text;
 }
@@ -106,19 +147,19 @@ std::string TStationEngine::LogScript() const {
 std::optional<std::int64_t> TStationEngine::NextDue() const {
   if (FFrozen) return std::nullopt;
   const std::optional<std::int64_t> player = FPlayer->NextDue();
-  const std::optional<std::int64_t> timers = FRunner->Scheduler().NextDue();
+  const std::optional<std::int64_t> timers = FWindow->Scheduler().NextDue();
   std::optional<std::int64_t> due = player && timers ? std::min(*player, *timers) : player ? player : timers;
   if (FWatched) due = std::min(due.value_or(FLastClock + ClockEvery), FLastClock + ClockEvery);
   return due;
 }
 
 void TStationEngine::AdvanceTo(std::int64_t t) {
-  if (FFrozen || t < FRunner->Scheduler().Now()) return;
+  if (FFrozen || t < FWindow->Scheduler().Now()) return;
   FPlayer->AdvanceTo(t);
   FSink.str({});
   if (FPhase == TPhase::Setup && !FPlayer->Playing()) {
     FPhase = TPhase::Running;
-    FTakeOver = FRunner->Scheduler().Now();
+    FTakeOver = FWindow->Scheduler().Now();
     FMarker->Start();
     FDirty = true;
   }
@@ -134,7 +175,7 @@ bool TStationEngine::Act(std::string_view line, std::string& why) {
   if (FFrozen) return why = "the station is frozen by the instructor", false;
   if (FPhase == TPhase::Setup) return why = "the exercise is being set up", false;
   TScenarioScript script;
-  if (line.find('\n') != std::string_view::npos || !script.Parse(line, FRunner->Catalog()))
+  if (line.find('\n') != std::string_view::npos || !script.Parse(line, FWindow->Catalog()))
     return why = script.Error() ? script.Error()->Message : "one command a line", false;
   for (const TScenarioStep& s : script.Steps()) {
     const std::string_view name = s.Command->Name;
@@ -144,15 +185,17 @@ bool TStationEngine::Act(std::string_view line, std::string& why) {
   std::function<void(std::string_view)> onName = [this](std::string_view element) {
     if (FMarker && FPhase == TPhase::Running) FMarker->Name(element);
   };
-  TScenarioContext context{FRunner->Scheduler(), FRunner->Form(), FRunner->Catalog(), FSink, FRunner->Board(), onName,
+  TScenarioContext context{FWindow->Scheduler(), FWindow->Form(), FWindow->Catalog(), FSink, FWindow->Board(), onName,
                            nullptr, nullptr, nullptr};
+  FActing = true;
   for (const TScenarioStep& s : script.Steps()) {
     // Controls are logged by the recorder as they change; clicks and namings here.
     if (s.Command->Name == "click" || s.Command->Name == "name")
-      Logged(FRunner->Scheduler().Now(), std::string(line));
+      Logged(FWindow->Scheduler().Now(), std::string(line));
     s.Command->Run(s, context);
     if (FMarker && FPhase == TPhase::Running && TExerciseMarker::IsAction(s.Command->Name)) FMarker->Action();
   }
+  FActing = false;
   FSink.str({});
   if (FPhase == TPhase::Running && FMarker->Check()) Finish(TPhase::Solved);
   PublishStateIfChanged();
@@ -161,11 +204,11 @@ bool TStationEngine::Act(std::string_view line, std::string& why) {
 
 bool TStationEngine::ChangeFault(std::string_view line, std::string_view by, std::string& why) {
   TScenarioScript script;
-  if (!script.Parse(line, FRunner->Catalog()))
+  if (!script.Parse(line, FWindow->Catalog()))
     return why = script.Error() ? script.Error()->Message : "not a fault", false;
   FPlayer->RunNow(script);
   FSink.str({});
-  const std::int64_t now = FRunner->Scheduler().Now();
+  const std::int64_t now = FWindow->Scheduler().Now();
   Logged(now, std::string(line));
   if (FPhase == TPhase::Setup || FPhase == TPhase::Running)
     FFaultChanges.push_back(std::to_string(now - FTakeOver) + ' ' + std::string(by) + ' ' + std::string(line));
@@ -174,7 +217,7 @@ bool TStationEngine::ChangeFault(std::string_view line, std::string_view by, std
 
 bool TStationEngine::StartExercise(const TClassMessage& command, std::string& why) {
   auto exercise = std::make_unique<TExercise>();
-  if (!exercise->Parse(command.Body(), FRunner->Catalog())) {
+  if (!exercise->Parse(command.Body(), FWindow->Catalog())) {
     why = "the exercise does not read";
     if (exercise->Error()) why += ": line " + std::to_string(exercise->Error()->Line) + ": " + exercise->Error()->Message;
     return false;
@@ -187,11 +230,12 @@ bool TStationEngine::StartExercise(const TClassMessage& command, std::string& wh
   FAttemptId = NewAttemptId ? NewAttemptId() : FStation + '-' + std::to_string(FSeq);
   FAttemptStartWall = Wall();
   FFaultChanges.clear();
+  FLastResult.reset();
   FFrozen = false;
   // A fresh window, checked against which the exercise is read again.
   Build();
   FExercise = std::make_unique<TExercise>();
-  FExercise->Parse(command.Body(), FRunner->Catalog());
+  FExercise->Parse(command.Body(), FWindow->Catalog());
   FTakeOver = 0;
   FPhase = TPhase::Setup;
   std::string ignored;
@@ -200,9 +244,9 @@ bool TStationEngine::StartExercise(const TClassMessage& command, std::string& wh
   FPlayer->Start(FExercise->Setup());
   FPlayer->RunToEnd();
   FSink.str({});
-  FMarker = std::make_unique<TExerciseMarker>(*FExercise, FRunner->Scheduler());
-  FMarkerTold = FRunner->Form().Changes().Subscribe(*FMarker);
-  FTakeOver = FRunner->Scheduler().Now();
+  FMarker = std::make_unique<TExerciseMarker>(*FExercise, FWindow->Scheduler());
+  FMarkerTold = FWindow->Form().Changes().Subscribe(*FMarker);
+  FTakeOver = FWindow->Scheduler().Now();
   FPhase = TPhase::Running;
   FMarker->Start();
   if (OnReset) OnReset();
@@ -213,11 +257,14 @@ bool TStationEngine::StartExercise(const TClassMessage& command, std::string& wh
 
 void TStationEngine::Finish(TPhase how) {
   FPhase = how;
-  FEndTime = FRunner->Scheduler().Now();
+  FEndTime = FWindow->Scheduler().Now();
   FPlayer->Stop();
   FMarkerTold.Reset();
   const TExerciseResult r = FMarker ? FMarker->Result() : TExerciseResult{};
   const int mark = r.Solved ? std::max(3, 5 - int(r.WronglyNamed.size())) : 2;
+  FLastResult = r;
+  FLastResult->Mark = mark;
+  if (!r.Solved) FLastResult->TimeMs = FEndTime - FTakeOver;
   TClassMessage m("result");
   m.Set("id", FAttemptId)
       .Set("station", FStation)
@@ -271,7 +318,7 @@ bool TStationEngine::Command(const TClassMessage& c, std::string& why) {
 
 void TStationEngine::PublishHistory() {
   TClassMessage h("history");
-  h.Set("t", std::to_string(FRunner->Scheduler().Now()));
+  h.Set("t", std::to_string(FWindow->Scheduler().Now()));
   std::string script = LogScript();
   h.Set("complete", script.size() <= MaxHistory ? "1" : "0");
   if (script.size() <= MaxHistory) h.SetBody(std::move(script));
@@ -280,7 +327,7 @@ void TStationEngine::PublishHistory() {
 
 void TStationEngine::Event(std::string kind, const TClassMessage* cause, std::string detail) {
   TClassMessage e(std::move(kind));
-  e.Set("t", std::to_string(FRunner->Scheduler().Now()));
+  e.Set("t", std::to_string(FWindow->Scheduler().Now()));
   const long long now = Wall();
   e.Set("applied", std::to_string(now));
   if (cause && cause->Number("sent")) e.Set("latency_ms", std::to_string(now - *cause->Number("sent")));
@@ -304,7 +351,7 @@ TClassMessage TStationEngine::State() const {
   const char* names[] = {"green", "yellow", "red"};
   for (std::size_t i = 0; i < FLamps.size(); ++i)
     if (FLamps[i].Holds()) lamps += std::string(lamps.empty() ? "" : " ") + names[i];
-  const std::int64_t now = FRunner->Scheduler().Now();
+  const std::int64_t now = FWindow->Scheduler().Now();
   const bool over = FPhase == TPhase::Solved || FPhase == TPhase::Ended;
   m.Set("trainee", TClassMessage::FieldText(FTrainee))
       .Set("phase", PhaseName(FPhase))

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "TScenarioRunner.h"
 #include "TScriptPlayer.h"
 #include "TStateGoal.h"
+#include "TStationWindow.h"
 
 namespace karvelin {
 
@@ -25,7 +27,11 @@ namespace karvelin {
 // say goes out through OnPublish, at once.
 //
 // An exercise starts, as on the desktop, on a fresh window: its faults set
-// and its setup played at once, the trainee takes over from there.
+// and its setup played at once, the trainee takes over from there. The
+// windows are the engine's own (headless), or come from whoever lends them
+// (the desktop program's main window, made afresh for each exercise), where
+// the trainee acts on the window itself: its controls changed and its sheet
+// clicked count as actions there.
 // Everything that changes the circuit (the operator's controls, clicks,
 // faults and repairs) is kept with its virtual time in the station's log,
 // so the console can rebuild the same circuit from it (the circuit is
@@ -42,23 +48,28 @@ class TStationEngine : public TChangeObserver {
     std::string Command;
   };
 
+  // A fresh window, at time 0 of its own clock.
+  using TWindowMaker = std::function<std::unique_ptr<TStationWindow>()>;
+
   // `resources`: the window's pictures, decoded once and shared by the
   // stations of a process (null: decoded here, once).
   TStationEngine(std::string station, std::string trainee,
                  std::shared_ptr<const TForm1Resources> resources = nullptr);
+  // On windows lent by `windows`; the first is made at once.
+  TStationEngine(std::string station, std::string trainee, TWindowMaker windows);
   ~TStationEngine() override;
 
   // A new exercise starts on a fresh window with a clock of its own from
   // time 0: whoever drives the clock takes the new one when told by OnReset.
-  TScheduler& Scheduler() { return FRunner->Scheduler(); }
-  TScenarioRunner& Runner() { return *FRunner; }
+  TScheduler& Scheduler() { return FWindow->Scheduler(); }
+  TStationWindow& Window() { return *FWindow; }
   // Told before the old window goes, and when the new one is there.
   std::function<void()> OnLeaving, OnReset;
   const std::string& Station() const { return FStation; }
 
   // Makes the fresh window the next exercise starts on, ahead of it (to be
   // called while the station has nothing else to do): taking an exercise up
-  // then waits for its setup only.
+  // then waits for its setup only. Lent windows are made when needed.
   void PrepareWindow();
   bool WindowPrepared() const { return FSpare != nullptr; }
 
@@ -84,6 +95,18 @@ class TStationEngine : public TChangeObserver {
   std::function<void(const TOutgoing&)> OnPublish;
   // A message of the instructor for the trainee's screen.
   std::function<void(const std::string&)> OnMessage;
+
+  // The trainee clicked the window's sheet on an element: an action, logged
+  // so that the console's copy clicks there too. Ignored while frozen.
+  void Clicked(std::string_view element);
+  // The exercise running or last run; null before the first.
+  const TExercise* Exercise() const { return FExercise.get(); }
+  const std::string& ExerciseName() const { return FExerciseName; }
+  // The running attempt's progress so far; none when none runs.
+  std::optional<TExerciseResult> Progress() const;
+  // The last attempt's result, once it is over (solved or ended), with the
+  // mark the console records.
+  std::optional<TExerciseResult> LastResult() const { return FLastResult; }
 
   // The station at a glance, as published on `state`.
   TClassMessage State() const;
@@ -114,9 +137,10 @@ class TStationEngine : public TChangeObserver {
   // A fresh window, its player and recorder, watched by this engine.
   void Build();
 
-  std::shared_ptr<const TForm1Resources> FResources;
-  std::unique_ptr<TScenarioRunner> FRunner;
-  std::unique_ptr<TScenarioRunner> FSpare;  // fresh, untouched, for the next exercise
+  TWindowMaker FMaker;
+  bool FLent = false;  // the windows come from outside
+  std::unique_ptr<TStationWindow> FWindow;
+  std::unique_ptr<TStationWindow> FSpare;  // fresh, untouched, for the next exercise
   std::ostringstream FSink;  // the event rows the commands write; not kept
   std::unique_ptr<TScriptPlayer> FPlayer;
   std::unique_ptr<TActionRecorder> FRecorder;
@@ -137,6 +161,8 @@ class TStationEngine : public TChangeObserver {
   bool FFrozen = false;
   bool FWatched = false;
   bool FDirty = true;
+  bool FActing = false;  // a trainee's action of Act is being carried out
+  std::optional<TExerciseResult> FLastResult;
   std::string FLastSummary;
   long long FSeq = 0;
 };

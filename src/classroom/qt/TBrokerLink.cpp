@@ -161,6 +161,17 @@ void TBrokerLink::Stop() {
   FConnected = false;
 }
 
+void TBrokerLink::Close() {
+  if (!FClient || !FConnected) return Stop();
+  // The network thread writes what is queued, the goodbye last, and ends.
+  mosquitto_disconnect(FClient);
+  mosquitto_loop_stop(FClient, false);
+  mosquitto_destroy(FClient);
+  FClient = nullptr;
+  FRunning = false;
+  FConnected = false;
+}
+
 void TBrokerLink::Drop() {
   if (!FClient) return;
   const int socket = mosquitto_socket(FClient);

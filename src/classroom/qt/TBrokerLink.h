@@ -46,6 +46,9 @@ class TBrokerLink : public QObject {
   bool Start(QString& error);
   // Disconnects and stops the network thread.
   void Stop();
+  // Disconnects once what was published before is written, when connected
+  // (a station leaving the class says so first); as Stop otherwise.
+  void Close();
   // Loses the connection as a pulled cable would: no goodbye, so the broker
   // publishes the last will; Start connects again to the same session.
   void Drop();

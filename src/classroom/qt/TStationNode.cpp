@@ -21,9 +21,24 @@ TStationNode::TStationNode(const TClassCredentials& credentials, std::string tra
       FCredentials(credentials),
       FTopics(credentials.Class.toStdString()),
       FEngine(credentials.User.toStdString(), std::move(trainee), std::move(resources)) {
-  const std::string station = credentials.User.toStdString();
+  Connect();
+}
+
+TStationNode::TStationNode(const TClassCredentials& credentials, std::string trainee,
+                           TStationEngine::TWindowMaker windows, std::function<TRealTimeDriver&()> driver,
+                           QObject* parent)
+    : QObject(parent),
+      FCredentials(credentials),
+      FTopics(credentials.Class.toStdString()),
+      FEngine(credentials.User.toStdString(), std::move(trainee), std::move(windows)),
+      FLentDriver(std::move(driver)) {
+  Connect();
+}
+
+void TStationNode::Connect() {
+  const std::string station = FCredentials.User.toStdString();
   FLink = std::make_unique<TBrokerLink>(
-      credentials, "karvelin-" + FTopics.Class() + "-" + station,
+      FCredentials, "karvelin-" + FTopics.Class() + "-" + station,
       TBrokerLink::TWill{FTopics.Out(station, "presence"), TClassMessage("offline").Encode()}, this);
   FEngine.WallClock = [] { return QDateTime::currentMSecsSinceEpoch(); };
   FEngine.NewAttemptId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); };
@@ -31,10 +46,16 @@ TStationNode::TStationNode(const TClassCredentials& credentials, std::string tra
   FEngine.OnMessage = [this](const std::string& text) {
     if (OnMessage) OnMessage(QString::fromStdString(text));
   };
-  FEngine.OnLeaving = [this] { FDriver.reset(); };
+  FEngine.OnLeaving = [this] {
+    // A lent window's driver goes with it; it no longer calls here.
+    if (FDriver && FLentDriver) FDriver->SetAdvancer(nullptr, nullptr);
+    FDriver = nullptr;
+    FOwnDriver.reset();
+  };
   FEngine.OnReset = [this] { Drive(); };
   FLink->OnMessage = [this](const std::string& topic, const std::string& payload) { Received(topic, payload); };
   FLink->OnConnected = [this](bool up) {
+    if (OnConnection) OnConnection(up);
     if (!up) {
       // What was in flight is sent again when back: the console records an
       // attempt once, and an acknowledgement of that session may never come.
@@ -53,20 +74,29 @@ TStationNode::TStationNode(const TClassCredentials& credentials, std::string tra
       return true;
     });
   };
-  FLink->OnRefused = [this](const QString& why) { Log(QStringLiteral("the broker refused the station: ") + why); };
+  FLink->OnRefused = [this](const QString& why) {
+    Log(QStringLiteral("the broker refused the station: ") + why);
+    if (OnRefused) OnRefused(why);
+  };
   FLink->Subscribe(FTopics.Commands(FEngine.Station()));
   FLink->Subscribe(FTopics.ClassCommands());
 }
 
 TStationNode::~TStationNode() {
   FEngine.OnPublish = nullptr;
+  if (FDriver && FLentDriver) FDriver->SetAdvancer(nullptr, nullptr);
   FLink->Stop();
 }
 
 void TStationNode::Drive() {
-  FDriver = std::make_unique<TRealTimeDriver>(FEngine.Scheduler());
+  if (FLentDriver) {
+    FDriver = &FLentDriver();
+  } else {
+    FOwnDriver = std::make_unique<TRealTimeDriver>(FEngine.Scheduler());
+    FDriver = FOwnDriver.get();
+    FDriver->Start();
+  }
   FDriver->SetAdvancer([this](std::int64_t t) { FEngine.AdvanceTo(t); }, [this] { return FEngine.NextDue(); });
-  FDriver->Start();
   FDriver->Rebase();  // the new window's clock may stand past 0 already (the exercise's setup)
 }
 
@@ -91,6 +121,11 @@ bool TStationNode::Start(QString& error) {
   if (!FOwed.empty()) Log(QStringLiteral("%1 results of an earlier run are owed to the console").arg(FOwed.size()));
   Drive();
   return FLink->Start(error);
+}
+
+void TStationNode::Leave() {
+  FLink->Publish(FTopics.Out(FEngine.Station(), "presence"), TClassMessage("offline").Encode(), true);
+  FLink->Close();
 }
 
 bool TStationNode::Act(std::string_view line, std::string& why) {
@@ -137,6 +172,7 @@ void TStationNode::Received(const std::string& topic, const std::string& payload
   const bool done = FEngine.Command(*command, why);
   FDriver->Rebase();
   if (command->Kind() == "exercise") PrepareSoon();
+  if (done && OnCommand) OnCommand(*command);
   if (!done) {
     Log(QStringLiteral("refused command '%1' on %2: %3")
             .arg(QString::fromStdString(command->Kind()), where, QString::fromStdString(why)));

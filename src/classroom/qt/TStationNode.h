@@ -25,6 +25,10 @@ class TStationNode : public QObject {
  public:
   TStationNode(const TClassCredentials& credentials, std::string trainee,
                std::shared_ptr<const TForm1Resources> resources = nullptr, QObject* parent = nullptr);
+  // On windows lent by `windows` (the desktop program's main window), whose
+  // clock `driver` follows real time: the driver of the present window.
+  TStationNode(const TClassCredentials& credentials, std::string trainee, TStationEngine::TWindowMaker windows,
+               std::function<TRealTimeDriver&()> driver, QObject* parent = nullptr);
   ~TStationNode() override;
 
   // Keeps the results owed in `folder` instead of the user's data folder;
@@ -45,16 +49,29 @@ class TStationNode : public QObject {
     for (TOwed& o : FOwed) o.MessageId.reset();  // that session's acknowledgements will not come
   }
   bool Reconnect(QString& error) { return FLink->Start(error); }
+  // Leaves the class for good: tells the console the station is offline,
+  // and disconnects. Results still owed stay in the outbox for next time.
+  void Leave();
+  // Brings the clock up to now: the station says what changed since.
+  void Sync() {
+    if (FDriver) FDriver->Sync();
+  }
 
   // Why a message was dropped or a command refused, for the station's log.
   std::function<void(const QString&)> OnLog;
   std::function<void(const QString&)> OnMessage;
+  // The broker reached or lost; the broker refused the station (why).
+  std::function<void(bool)> OnConnection;
+  std::function<void(const QString&)> OnRefused;
+  // A command of the console carried out.
+  std::function<void(const TClassMessage&)> OnCommand;
 
  private:
   struct TOwed {
     std::string Id, Payload;
     std::optional<int> MessageId;  // the broker's acknowledgement awaited
   };
+  void Connect();
   void Received(const std::string& topic, const std::string& payload);
   void Publish(const TStationEngine::TOutgoing& out);
   void SendOwed();
@@ -69,7 +86,9 @@ class TStationNode : public QObject {
   TClassCredentials FCredentials;
   TClassTopics FTopics;
   TStationEngine FEngine;
-  std::unique_ptr<TRealTimeDriver> FDriver;  // of the engine's present window
+  std::unique_ptr<TRealTimeDriver> FOwnDriver;  // of the engine's present window, when its own
+  std::function<TRealTimeDriver&()> FLentDriver;  // of a lent window
+  TRealTimeDriver* FDriver = nullptr;
   std::unique_ptr<TBrokerLink> FLink;
   std::deque<TOwed> FOwed;
   QString FOutboxFolder;

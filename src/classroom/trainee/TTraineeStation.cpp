@@ -1,0 +1,476 @@
+#include "TTraineeStation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDockWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+
+#include "TBoardView.h"
+#include "TClassJoinDialog.h"
+#include "TDeskWindow.h"
+#include "TExercise.h"
+#include "TExercisePanel.h"
+#include "TExerciseResult.h"
+#include "TLanguage.h"
+#include "TMainWindow.h"
+#include "TPointNames.h"
+#include "TProgram.h"
+#include "TStationNode.h"
+#include "TWorkspace.h"
+#include "Unit1.h"
+
+namespace karvelin {
+
+namespace {
+
+// How often the dock follows the attempt, and the station says what changed
+// on the sheet.
+constexpr int kFollowMs = 250;
+
+// What the trainee does not do while the instructor sets the work.
+const char* const kWorkActions[] = {"actionRestart", "actionOpenExercise", "actionPlayScript", "actionPause",
+                                    "actionStep"};
+
+// A command of the window by its name: the workspace's own, or one another
+// part put in its menus.
+QAction* Command(TWorkspace& workspace, const char* name) {
+  if (QAction* a = workspace.Action(name)) return a;
+  for (QMenu* menu : {workspace.FileMenu(), workspace.SimulationMenu()})
+    for (QAction* a : menu->actions())
+      if (a->objectName() == QLatin1String(name)) return a;
+  return nullptr;
+}
+
+// The docks that keep working while the station is frozen: the class's own.
+bool OfTheClass(const QDockWidget* dock) {
+  return dock->objectName() == QLatin1String("ClassDock") || dock->objectName() == QLatin1String("ClassMessageBar");
+}
+
+// `c` with the details `given` over it (those given: not empty).
+TClassCredentials Over(TClassCredentials c, const TClassCredentials& given) {
+  for (auto [field, value] : {std::pair{&c.Host, given.Host}, {&c.Class, given.Class}, {&c.User, given.User},
+                              {&c.CaFile, given.CaFile}})
+    if (!value.isEmpty()) *field = value;
+  if (given.Port > 0) c.Port = given.Port;
+  return c;
+}
+
+}  // namespace
+
+TTraineeStation::TTraineeStation(TWorkspace& workspace) : FWorkspace(workspace) {
+  setObjectName("TraineeStation");
+  QMenu* file = workspace.FileMenu();
+  QAction* before = workspace.Action("actionQuit");
+  FJoinAction = new QAction(tr("&Join a class…"), this);
+  FJoinAction->setObjectName("actionJoinClass");
+  connect(FJoinAction, &QAction::triggered, this, [this] { AskJoin(); });
+  FLeaveAction = new QAction(tr("&Leave the class"), this);
+  FLeaveAction->setObjectName("actionLeaveClass");
+  FLeaveAction->setEnabled(false);
+  connect(FLeaveAction, &QAction::triggered, this, &TTraineeStation::Leave);
+  file->insertAction(before, FJoinAction);
+  file->insertAction(before, FLeaveAction);
+  file->insertSeparator(before);
+
+  // The Class dock: the connection, the exercise, the instructor's messages.
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  FConnection = new QLabel;
+  FConnection->setObjectName("ClassConnection");
+  FConnection->setWordWrap(true);
+  FConnection->setTextFormat(Qt::PlainText);
+  layout->addWidget(FConnection);
+  FJoinButton = new QPushButton;
+  FJoinButton->setObjectName("ClassJoinButton");
+  connect(FJoinButton, &QPushButton::clicked, this, [this] {
+    if (Joined()) Leave();
+    else AskJoin();
+  });
+  layout->addWidget(FJoinButton, 0, Qt::AlignLeft);
+  FExercisePanel = new TExercisePanel;
+  FExercisePanel->setObjectName("ClassExercisePanel");
+  // The instructor ends the attempt and keeps its record.
+  FExercisePanel->FinishButton().hide();
+  FExercisePanel->ReportButton().hide();
+  connect(FExercisePanel, &TExercisePanel::nameRequested, this, &TTraineeStation::AskName);
+  layout->addWidget(FExercisePanel, 3);
+  auto* said = new QLabel(tr("Messages from the instructor"));
+  QFont bold = said->font();
+  bold.setBold(true);
+  said->setFont(bold);
+  layout->addWidget(said);
+  FMessages = new QListWidget;
+  FMessages->setObjectName("ClassMessages");
+  FMessages->setWordWrap(true);
+  layout->addWidget(FMessages, 1);
+  FDock = new QDockWidget(tr("Class"));
+  FDock->setObjectName("ClassDock");
+  FDock->setWidget(page);
+  workspace.AddDock(FDock, Qt::RightDockWidgetArea, false);
+
+  // The instructor's message, above the sheet: seen at once, in nobody's way.
+  FBanner = new QDockWidget(&workspace);
+  FBanner->setObjectName("ClassMessageBar");
+  FBanner->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  FBanner->setTitleBarWidget(new QWidget(FBanner));
+  auto* bar = new QFrame;
+  bar->setObjectName("ClassMessageFrame");
+  bar->setStyleSheet(QStringLiteral("#ClassMessageFrame { background: #fff3b0; border: 1px solid #d8b200; }"
+                                    "#ClassMessageFrame QLabel { color: #202020; }"));
+  auto* row = new QHBoxLayout(bar);
+  FBannerText = new QLabel;
+  FBannerText->setObjectName("ClassMessageText");
+  FBannerText->setWordWrap(true);
+  FBannerText->setTextFormat(Qt::PlainText);
+  QFont big = FBannerText->font();
+  if (big.pointSizeF() > 0) big.setPointSizeF(big.pointSizeF() * 1.15);
+  else big.setPixelSize(big.pixelSize() * 115 / 100);
+  FBannerText->setFont(big);
+  row->addWidget(FBannerText, 1);
+  auto* seen = new QPushButton(tr("OK"));
+  seen->setObjectName("ClassMessageSeen");
+  connect(seen, &QPushButton::clicked, FBanner, &QWidget::hide);
+  row->addWidget(seen, 0, Qt::AlignTop);
+  FBanner->setWidget(bar);
+  workspace.addDockWidget(Qt::TopDockWidgetArea, FBanner);
+  FBanner->hide();
+
+  // A window started afresh under the station, other than by the station
+  // itself, ends its part in the class.
+  connect(&workspace, &TWorkspace::sessionEnding, this, [this] {
+    if (!FNode || FRestarting) return;
+    Leave();
+    FRefused = tr("You left the class: the window was started afresh.");
+    ShowConnection();
+  });
+  FFollow = new QTimer(this);
+  FFollow->setInterval(kFollowMs);
+  connect(FFollow, &QTimer::timeout, this, &TTraineeStation::Follow);
+  ShowConnection();
+  ShowExercise();
+}
+
+TTraineeStation::~TTraineeStation() { Leave(); }
+
+void TTraineeStation::JoinAtStart(const TClassCredentials& given, const QString& credentialsFile,
+                                  const QString& trainee) {
+  QString error;
+  std::optional<TClassCredentials> c;
+  if (!credentialsFile.isEmpty()) c = TClassJoinDialog::ReadFile(credentialsFile, error);
+  if (c) {
+    if (Join(Over(*c, given), trainee, error)) return;
+  }
+  // After the window is up, so that the dialog opens over it.
+  QTimer::singleShot(0, this, [this, given, credentialsFile, trainee] { AskJoin(given, credentialsFile, trainee); });
+}
+
+void TTraineeStation::AskJoin(const TClassCredentials& given, const QString& credentialsFile, const QString& trainee) {
+  TClassJoinDialog dialog(&FWorkspace);
+  dialog.Recall();
+  if (!credentialsFile.isEmpty()) {
+    QString error;
+    if (const std::optional<TClassCredentials> c = TClassJoinDialog::ReadFile(credentialsFile, error)) {
+      dialog.Fill(*c);
+      dialog.SetCredentialsFile(credentialsFile);
+    } else {
+      dialog.ShowError(error);
+    }
+  }
+  dialog.Fill(Over(dialog.Credentials(), given));
+  if (!trainee.isEmpty()) dialog.SetTrainee(trainee);
+  while (dialog.exec() == QDialog::Accepted) {
+    QString error;
+    if (Join(dialog.Credentials(), dialog.Trainee(), error)) {
+      dialog.Remember();
+      return;
+    }
+    if (error.isEmpty()) return;  // the trainee kept their own exercise
+    dialog.ShowError(error);
+  }
+}
+
+bool TTraineeStation::Join(const TClassCredentials& credentials, const QString& trainee, QString& error) {
+  error = TClassJoinDialog::Check(credentials);
+  if (!error.isEmpty()) return false;
+  if (!FWorkspace.MayLeave()) return false;
+  Leave();
+  FCredentials = credentials;
+  FRefused.clear();
+  FConnected = false;
+  FFrozen = false;
+  FShownAttempt.clear();
+  FResultShown = false;
+  auto windows = [this]() -> std::unique_ptr<TStationWindow> {
+    FRestarting = true;
+    FWorkspace.Program().Restart();
+    FRestarting = false;
+    Lend();
+    return std::make_unique<TDeskWindow>(FWorkspace.Program());
+  };
+  auto driver = [this]() -> TRealTimeDriver& { return FWorkspace.Program().Driver(); };
+  const QString name = trainee.isEmpty() ? credentials.User : trainee;
+  FNode = std::make_unique<TStationNode>(credentials, name.toStdString(), windows, driver);
+  if (!FOutboxFolder.isEmpty()) FNode->KeepResultsIn(FOutboxFolder);
+  FNode->OnLog = [](const QString& text) { std::fprintf(stderr, "karvelin: class: %s\n", qPrintable(text)); };
+  FNode->OnConnection = [this](bool up) {
+    FConnected = up;
+    if (up) FRefused.clear();
+    ShowConnection();
+  };
+  FNode->OnRefused = [this](const QString& why) {
+    FRefused = tr("The class's broker refused this station (%1). Check the station's name and password.").arg(why);
+    // Not from inside the link's own call.
+    QTimer::singleShot(0, this, [this] {
+      const QString refused = FRefused;
+      Leave();
+      FRefused = refused;
+      ShowConnection();
+    });
+  };
+  FNode->OnMessage = [this](const QString& text) { ShowMessage(text); };
+  FNode->OnCommand = [this](const TClassMessage& command) {
+    if (command.Kind() == "exercise") ShowExercise();
+    if (command.Kind() == "freeze" || command.Kind() == "resume" || command.Kind() == "exercise")
+      SetFrozen(FNode->Engine().Frozen());
+    Follow();
+  };
+  if (!FNode->Start(error)) {
+    FNode.reset();
+    error = tr("Cannot join the class: %1").arg(error);
+    ShowConnection();
+    return false;
+  }
+  SetWorkActions(false);
+  // The self-study exercise dock has nothing to say in a class.
+  if (auto* own = FWorkspace.findChild<QDockWidget*>("ExerciseDock")) own->hide();
+  FDock->show();
+  FDock->raise();
+  FFollow->start();
+  ShowConnection();
+  ShowExercise();
+  return true;
+}
+
+void TTraineeStation::Leave() {
+  if (!FNode) return;
+  FFollow->stop();
+  SetFrozen(false);
+  WithholdAids(nullptr);
+  FNode->Leave();
+  FNode.reset();
+  FConnected = false;
+  SetWorkActions(true);
+  FBanner->hide();
+  ShowConnection();
+  ShowExercise();
+}
+
+void TTraineeStation::Lend() {
+  TBoardView& board = FWorkspace.Program().MainWindow().Board();
+  board.installEventFilter(this);
+  // Clicks on the sheet are the trainee's actions, and the console's copy
+  // of the sheet clicks there too.
+  auto click = board.OnClick;
+  board.OnClick = [this, click](TPoint p) {
+    if (click) click(p);
+    if (!FNode) return;
+    TForm1& form = FWorkspace.Program().Form1();
+    const TRect area = form.im_ch->BoundsRect();
+    const TControl* c = form.ControlAtPos({p.X + area.Left, p.Y + area.Top});
+    FNode->Engine().Clicked(c ? c->Name() : form.im_ch->Name());
+  };
+}
+
+void TTraineeStation::SetWorkActions(bool enabled) {
+  for (const char* name : kWorkActions)
+    if (QAction* a = Command(FWorkspace, name)) a->setEnabled(enabled && std::string_view(name) != "actionStep");
+  FJoinAction->setEnabled(enabled);
+  FLeaveAction->setEnabled(!enabled);
+}
+
+void TTraineeStation::ShowConnection() {
+  const QString where = QStringLiteral("%1:%2").arg(FCredentials.Host).arg(FCredentials.Port);
+  QString text;
+  QString colour = QStringLiteral("#202020");
+  if (!FRefused.isEmpty()) {
+    text = FRefused;
+    colour = QStringLiteral("#b00000");
+  } else if (!FNode) {
+    text = tr("Not in a class. Join one to take the instructor's exercises.");
+  } else if (FConnected) {
+    text = tr("In class %1 as %2 (broker %3).").arg(FCredentials.Class, FCredentials.User, where);
+    colour = QStringLiteral("#006020");
+  } else {
+    text = tr("Reaching the class's broker at %1… Your work goes on; results wait until it is reached.").arg(where);
+    colour = QStringLiteral("#905000");
+  }
+  if (FNode && FNode->Owed() > 0) text += ' ' + tr("Results waiting to be sent: %1.").arg(FNode->Owed());
+  FConnection->setText(text);
+  FConnection->setStyleSheet(QStringLiteral("color: %1").arg(colour));
+  FJoinButton->setText(FNode ? tr("Leave the class") : tr("Join a class…"));
+}
+
+void TTraineeStation::ShowMessage(const QString& text) {
+  const QString time = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm"));
+  FMessages->addItem(QStringLiteral("%1  %2").arg(time, text));
+  FMessages->scrollToBottom();
+  FBannerText->setText(tr("Message from the instructor (%1): %2").arg(time, text));
+  FBanner->show();
+  FWorkspace.statusBar()->showMessage(tr("A message from the instructor."), 5000);
+  QApplication::alert(&FWorkspace);
+}
+
+QString TTraineeStation::ShownMessage() const { return FBanner->isVisible() ? FBannerText->text() : QString(); }
+
+void TTraineeStation::SetFrozen(bool frozen) {
+  if (frozen == FFrozen) return;
+  FFrozen = frozen;
+  // The sheet and the panels around it take no input; the class's own docks do.
+  if (QWidget* sheet = FWorkspace.centralWidget()) sheet->setEnabled(!frozen);
+  for (QDockWidget* dock : FWorkspace.findChildren<QDockWidget*>())
+    if (!OfTheClass(dock)) dock->setEnabled(!frozen);
+  if (frozen) FWorkspace.statusBar()->showMessage(tr("The instructor has frozen your station."));
+  else FWorkspace.statusBar()->clearMessage();
+  Follow();
+}
+
+void TTraineeStation::ShowExercise() {
+  const TExercise* exercise = FNode ? FNode->Engine().Exercise() : nullptr;
+  FExercisePanel->SetExercise(exercise, TLanguage::Current());
+  if (!exercise) {
+    FExercisePanel->NameButton().setEnabled(false);
+    FExercisePanel->Status().setText(FNode ? tr("Waiting for the instructor's exercise.") : QString());
+  }
+  FShownAttempt = FNode ? FNode->Engine().AttemptId() : std::string();
+  FResultShown = false;
+  WithholdAids(exercise);
+  if (exercise)
+    FWorkspace.setWindowTitle(QString::fromStdString(exercise->Title(TLanguage::Current().toStdString())));
+  else
+    FWorkspace.setWindowTitle(QStringLiteral("Karvelin"));
+  Follow();
+}
+
+void TTraineeStation::Follow() {
+  if (!FNode) return;
+  // The station says what changed on the sheet since.
+  FNode->Sync();
+  const TStationEngine& engine = FNode->Engine();
+  if (engine.AttemptId() != FShownAttempt) return ShowExercise();
+  ShowConnection();
+  using TPhase = TStationEngine::TPhase;
+  if (engine.Phase() == TPhase::Running) {
+    if (const std::optional<TExerciseResult> r = engine.Progress()) FExercisePanel->ShowProgress(*r);
+    if (FFrozen)
+      FExercisePanel->Status().setText(tr("Frozen by the instructor: wait until they resume."));
+    FExercisePanel->NameButton().setEnabled(!FFrozen);
+  } else if ((engine.Phase() == TPhase::Solved || engine.Phase() == TPhase::Ended) && !FResultShown) {
+    FResultShown = true;
+    if (const std::optional<TExerciseResult> r = engine.LastResult()) {
+      FExercisePanel->ShowResult(*r);
+      if (engine.Phase() == TPhase::Ended && !r->Solved)
+        FExercisePanel->Status().setText(tr("The instructor ended the exercise.") + ' ' +
+                                         FExercisePanel->Status().text());
+      FWorkspace.statusBar()->showMessage(TExercisePanel::ResultText(*r), 10000);
+    }
+    FExercisePanel->NameButton().setEnabled(false);
+  }
+}
+
+void TTraineeStation::AskName() {
+  if (!FNode || FNode->Engine().Phase() != TStationEngine::TPhase::Running || FFrozen) return;
+  std::vector<std::pair<QString, std::string>> elements;
+  for (const std::string& e : FWorkspace.Program().Form1().Circuit().FaultableElements())
+    elements.emplace_back(QString::fromStdString(TPointNames::OfElement(e)), e);
+  std::sort(elements.begin(), elements.end());
+  QStringList names;
+  for (const auto& e : elements) names << e.first;
+  bool ok = false;
+  const QString shown = QInputDialog::getItem(&FWorkspace, tr("Name faulty element"),
+                                              tr("The element you find faulty:"), names, 0, false, &ok);
+  const qsizetype chosen = names.indexOf(shown);
+  if (ok && chosen >= 0) NameElement(elements[std::size_t(chosen)].second);
+}
+
+void TTraineeStation::NameElement(const std::string& element) {
+  if (!FNode) return;
+  std::string why;
+  if (!FNode->Act("name " + element, why)) FWorkspace.statusBar()->showMessage(QString::fromStdString(why), 5000);
+  Follow();
+}
+
+// The aids the exercise does not allow are turned off and disabled, and
+// given back as they were when the class's next exercise, or leaving the
+// class, allows them again.
+void TTraineeStation::WithholdAids(const TExercise* exercise) {
+  QAction* paths = FWorkspace.Action("actionCurrentPaths");
+  QAction* marks = FWorkspace.Action("actionRelayMarks");
+  QAction* meter = FWorkspace.Action("actionMeter");
+  auto* details = FWorkspace.findChild<QDockWidget*>("ElementDetailsDock");
+  if (FAidsBefore) {
+    for (auto [a, on] : {std::pair{paths, FAidsBefore->Paths}, std::pair{marks, FAidsBefore->Marks},
+                         std::pair{meter, FAidsBefore->Meter}})
+      if (a) {
+        a->setEnabled(true);
+        a->setChecked(on);
+      }
+    if (details) details->toggleViewAction()->setEnabled(true);
+    FAidsBefore.reset();
+  }
+  FTipsWithheld = exercise && !exercise->AidAllowed("tips");
+  if (!exercise) return;
+  FAidsBefore = TAidsBefore{paths && paths->isChecked(), marks && marks->isChecked(), meter && meter->isChecked()};
+  for (auto [a, allowed] : {std::pair{paths, exercise->AidAllowed("paths")},
+                            std::pair{marks, exercise->AidAllowed("marks")},
+                            std::pair{meter, exercise->MeterAllowed()}})
+    if (a && !allowed) {
+      a->setChecked(false);
+      a->setEnabled(false);
+    }
+  if (details && !exercise->AidAllowed("details")) {
+    details->hide();
+    details->toggleViewAction()->setEnabled(false);
+  }
+  if (FTipsWithheld) QToolTip::hideText();
+}
+
+bool TTraineeStation::eventFilter(QObject* watched, QEvent* event) {
+  if (!FNode) return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::ToolTip && FTipsWithheld) {
+    QToolTip::hideText();
+    return true;
+  }
+  // A right click names the element under it as faulty.
+  if (event->type() == QEvent::ContextMenu && FNode->Engine().Phase() == TStationEngine::TPhase::Running &&
+      !FFrozen) {
+    TForm1& form = FWorkspace.Program().Form1();
+    const QPoint at = static_cast<QContextMenuEvent*>(event)->pos();
+    const TRect area = form.im_ch->BoundsRect();
+    const TControl* c = form.ControlAtPos({at.x() + area.Left, at.y() + area.Top});
+    if (c && !form.Circuit().FaultKinds(c->Name()).empty()) {
+      const std::string name = c->Name();
+      QMenu menu;
+      menu.addAction(tr("Name %1 as faulty").arg(QString::fromStdString(TPointNames::OfElement(name))), this,
+                     [this, name] { NameElement(name); });
+      menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace karvelin
