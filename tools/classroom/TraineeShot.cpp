@@ -46,7 +46,6 @@ int main(int argc, char** argv) {
   desktop.Show();
   desktop.Program().Workspace().resize(1600, 1000);
   TTraineeStation& trainee = *desktop.Station();
-  trainee.KeepResultsIn(QDir::temp().filePath("karvelin-trainee-shot"));
   if (!trainee.Join(*station, QStringLiteral("Anna Ivanova"), error))
     return std::fprintf(stderr, "%s\n", qPrintable(error)), 1;
   const std::string name = station->User.toStdString();
