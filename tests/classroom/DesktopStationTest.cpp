@@ -26,6 +26,7 @@
 #include "TStationMirror.h"
 #include "TStationNode.h"
 #include "TWorkspace.h"
+#include "TWorkspaceMenus.h"
 #include "Unit1.h"
 
 using namespace karvelin;
@@ -94,7 +95,7 @@ class DesktopStationTest : public QObject {
     QCOMPARE(Seen().State.Get("phase"), std::string("idle"));
     // The instructor sets the work now.
     int held = 0;
-    for (QAction* a : Workspace().FileMenu()->actions())
+    for (QAction* a : Workspace().Menus().File()->actions())
       if (QStringList{"actionRestart", "actionOpenExercise", "actionPlayScript"}.contains(a->objectName())) {
         QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         ++held;

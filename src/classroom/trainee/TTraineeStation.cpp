@@ -14,11 +14,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
+#include "TAidsState.h"
 #include "TBoardView.h"
 #include "TClassJoinDialog.h"
 #include "TDeskWindow.h"
@@ -31,6 +32,8 @@
 #include "TProgram.h"
 #include "TStationNode.h"
 #include "TWorkspace.h"
+#include "TWorkspaceMenus.h"
+#include "TDockRegistry.h"
 #include "Unit1.h"
 
 namespace karvelin {
@@ -49,7 +52,7 @@ const char* const kWorkActions[] = {"actionRestart", "actionOpenExercise", "acti
 // part put in its menus.
 QAction* Command(TWorkspace& workspace, const char* name) {
   if (QAction* a = workspace.Action(name)) return a;
-  for (QMenu* menu : {workspace.FileMenu(), workspace.SimulationMenu()})
+  for (QMenu* menu : {workspace.Menus().File(), workspace.Menus().Simulation()})
     for (QAction* a : menu->actions())
       if (a->objectName() == QLatin1String(name)) return a;
   return nullptr;
@@ -73,8 +76,8 @@ TClassCredentials Over(TClassCredentials c, const TClassCredentials& given) {
 
 TTraineeStation::TTraineeStation(TWorkspace& workspace) : FWorkspace(workspace) {
   setObjectName("TraineeStation");
-  QMenu* file = workspace.FileMenu();
-  QAction* before = workspace.Action("actionQuit");
+  QMenu* file = workspace.Menus().File();
+  QAction* before = workspace.Menus().Quit;
   FJoinAction = new QAction(tr("&Join a class…"), this);
   FJoinAction->setObjectName("actionJoinClass");
   connect(FJoinAction, &QAction::triggered, this, [this] { AskJoin(); });
@@ -120,7 +123,7 @@ TTraineeStation::TTraineeStation(TWorkspace& workspace) : FWorkspace(workspace) 
   FDock = new QDockWidget(tr("Class"));
   FDock->setObjectName("ClassDock");
   FDock->setWidget(page);
-  workspace.AddDock(FDock, Qt::RightDockWidgetArea, false);
+  workspace.Docks().Add(FDock, Qt::RightDockWidgetArea, false);
 
   // The instructor's message, above the sheet: seen at once, in nobody's way.
   FBanner = new QDockWidget(&workspace);
@@ -413,47 +416,23 @@ void TTraineeStation::NameElement(const std::string& element) {
   Follow();
 }
 
-// The aids the exercise does not allow are turned off and disabled, and
-// given back as they were when the class's next exercise, or leaving the
-// class, allows them again.
+// The aids the exercise does not allow, the meter among them, are off and
+// cannot be turned on; given back as they were when the class's next
+// exercise, or leaving the class, allows them again.
 void TTraineeStation::WithholdAids(const TExercise* exercise) {
-  QAction* paths = FWorkspace.Action("actionCurrentPaths");
-  QAction* marks = FWorkspace.Action("actionRelayMarks");
-  QAction* meter = FWorkspace.Action("actionMeter");
-  auto* details = FWorkspace.findChild<QDockWidget*>("ElementDetailsDock");
-  if (FAidsBefore) {
-    for (auto [a, on] : {std::pair{paths, FAidsBefore->Paths}, std::pair{marks, FAidsBefore->Marks},
-                         std::pair{meter, FAidsBefore->Meter}})
-      if (a) {
-        a->setEnabled(true);
-        a->setChecked(on);
-      }
-    if (details) details->toggleViewAction()->setEnabled(true);
-    FAidsBefore.reset();
+  using TAid = TAidsState::TAid;
+  std::array<bool, TAidsState::Count> held{};
+  if (exercise) {
+    for (const auto& [name, aid] : {std::pair{"paths", TAid::Paths}, std::pair{"marks", TAid::Marks},
+                                    std::pair{"details", TAid::Details}, std::pair{"tips", TAid::Tips}})
+      held[std::size_t(aid)] = !exercise->AidAllowed(name);
+    held[std::size_t(TAid::Meter)] = !exercise->MeterAllowed();
   }
-  FTipsWithheld = exercise && !exercise->AidAllowed("tips");
-  if (!exercise) return;
-  FAidsBefore = TAidsBefore{paths && paths->isChecked(), marks && marks->isChecked(), meter && meter->isChecked()};
-  for (auto [a, allowed] : {std::pair{paths, exercise->AidAllowed("paths")},
-                            std::pair{marks, exercise->AidAllowed("marks")},
-                            std::pair{meter, exercise->MeterAllowed()}})
-    if (a && !allowed) {
-      a->setChecked(false);
-      a->setEnabled(false);
-    }
-  if (details && !exercise->AidAllowed("details")) {
-    details->hide();
-    details->toggleViewAction()->setEnabled(false);
-  }
-  if (FTipsWithheld) QToolTip::hideText();
+  FWorkspace.Aids().Withhold(held);
 }
 
 bool TTraineeStation::eventFilter(QObject* watched, QEvent* event) {
   if (!FNode) return QObject::eventFilter(watched, event);
-  if (event->type() == QEvent::ToolTip && FTipsWithheld) {
-    QToolTip::hideText();
-    return true;
-  }
   // A right click names the element under it as faulty.
   if (event->type() == QEvent::ContextMenu && FNode->Engine().Phase() == TStationEngine::TPhase::Running &&
       !FFrozen) {

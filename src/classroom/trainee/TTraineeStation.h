@@ -102,12 +102,6 @@ class TTraineeStation : public QObject {
   QDockWidget* FBanner = nullptr;
   QLabel* FBannerText = nullptr;
   QTimer* FFollow = nullptr;
-  // The aids as the trainee had them before an exercise withheld them.
-  struct TAidsBefore {
-    bool Paths, Marks, Meter;
-  };
-  std::optional<TAidsBefore> FAidsBefore;
-  bool FTipsWithheld = false;
 };
 
 }  // namespace karvelin
