@@ -66,10 +66,8 @@ void TBoardKeyboard::Click(const TControl& element) {
   if (FForm.ControlAtPos(at) != &element) return;
   // As a click of the mouse: through the view, so the program's clock is
   // brought up to date first.
-  if (FBoard.OnClick) {
-    const TRect area = FForm.im_ch->BoundsRect();
-    FBoard.OnClick({at.X - area.Left, at.Y - area.Top});
-  }
+  const TRect area = FForm.im_ch->BoundsRect();
+  FBoard.Click({at.X - area.Left, at.Y - area.Top});
 }
 
 const TControl* TBoardKeyboard::Neighbour(const TControl& from, int key) const {

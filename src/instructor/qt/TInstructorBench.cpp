@@ -182,19 +182,18 @@ void TInstructorBench::BeginSession() {
   UpdateNameAction();
   TBoardView& board = c.Window.Board();
   board.installEventFilter(this);
-  auto click = board.OnClick;
   // Clicks on the sheet are actions too; a right click names an element.
-  board.OnClick = [this, click, &s](TPoint p) {
-    if (click) click(p);
+  FClickWatch = connect(&board, &TBoardView::clicked, this, [&s](TPoint p) {
     const TRect area = s.Form.im_ch->BoundsRect();
     const TControl* hit = s.Form.ControlAtPos({p.X + area.Left, p.Y + area.Top});
     s.Actions.Click(hit ? hit->Name() : s.Form.im_ch->Name());
-  };
+  });
 }
 
 void TInstructorBench::EndSession() {
   if (!FSession) return;
   FPlayback.EndSession();
+  disconnect(FClickWatch);
   // The chart and the panel go before the model they work on.
   delete FChartDock->widget();
   if (FPanelDock) delete FPanelDock->widget();

@@ -117,6 +117,8 @@ class TInstructorBench : public QObject {
   TScriptPlayback FPlayback;
   std::unique_ptr<TBenchSession> FSession;
   TSubscription FSelectionTold;
+  // The session's board tells its clicks (as the trainee's actions).
+  QMetaObject::Connection FClickWatch;
   TExercisePanel* FExercisePanel = nullptr;
   QDockWidget* FExerciseDock = nullptr;
   QDockWidget* FChartDock = nullptr;

@@ -109,8 +109,13 @@ void TBoardView::paintEvent(QPaintEvent* event) {
 
 void TBoardView::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() == Qt::LeftButton && OnClick)
-    OnClick({int(std::floor(event->position().x() / FZoom)), int(std::floor(event->position().y() / FZoom))});
+  if (event->button() == Qt::LeftButton)
+    Click({int(std::floor(event->position().x() / FZoom)), int(std::floor(event->position().y() / FZoom))});
+}
+
+void TBoardView::Click(TPoint boardPoint) {
+  if (OnClick) OnClick(boardPoint);
+  emit clicked(boardPoint);
 }
 
 }  // namespace karvelin

@@ -21,6 +21,7 @@ class TControl;
 // composes at the scale shown, so every element is drawn sharp at that size;
 // at zoom 1 on a screen of ratio 1 it shows the board exactly as composed.
 class TBoardView : public QWidget {
+  Q_OBJECT
  public:
   // Raster pixels per board pixel at most: beyond it (400 % on a screen of
   // ratio 2) the raster is enlarged on screen rather than composed larger,
@@ -44,11 +45,19 @@ class TBoardView : public QWidget {
   void SetFocusFrame(const TRect& boardRect);
   const TRect& FocusFrame() const { return FFocusFrame; }
 
+  // A click at a point of the board: the owner's handler acts on it (one, set
+  // by the window that owns the board), then `clicked` tells whoever watches.
   std::function<void(TPoint boardPoint)> OnClick;
+  void Click(TPoint boardPoint);
   // Called after each paint (for work that should wait for the first frame).
   std::function<void()> OnPainted;
   // Frames painted so far (for measurements).
   long long Paints() const { return FPaints; }
+
+ signals:
+  // After the owner's handler has acted on a click (of the mouse, or Enter
+  // on an element).
+  void clicked(karvelin::TPoint boardPoint);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
