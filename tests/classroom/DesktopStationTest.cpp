@@ -133,12 +133,15 @@ class DesktopStationTest : public QObject {
     QVERIFY(Console->Send("station-01", TClassMessage("freeze")));
     QVERIFY(QTest::qWaitFor([this] { return Station->Frozen(); }, 5000));
     QVERIFY(!Workspace().centralWidget()->isEnabled());
+    QWidget* said = Station->MessageBar()->findChild<QWidget*>("ClassFrozenText");
+    QVERIFY(Station->MessageBar()->isVisible() && said->isVisible());
     const std::int64_t held = Desktop->Program().Scheduler().Now();
     QTest::qWait(400);
     QCOMPARE(Desktop->Program().Scheduler().Now(), held);
     QVERIFY(Console->Send("station-01", TClassMessage("resume")));
     QVERIFY(QTest::qWaitFor([this] { return !Station->Frozen(); }, 5000));
     QVERIFY(Workspace().centralWidget()->isEnabled());
+    QVERIFY(!said->isVisible());
     QVERIFY(QTest::qWaitFor([this, held] { return Desktop->Program().Scheduler().Now() > held; }, 2000));
   }
 

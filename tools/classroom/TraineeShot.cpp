@@ -3,7 +3,10 @@
 // starts it), an exercise pushed by a console run here, and a message of the
 // instructor's above the sheet.
 //
-//   karvelin-trainee-shot --console CONSOLE.conf --station STATION.conf --exercises DIR --out FILE.png
+//   karvelin-trainee-shot --console CONSOLE.conf --station STATION.conf --exercises DIR --out FILE.png [--more DIR]
+//
+// --more DIR: also the station frozen by the instructor (frozen.png), and its
+// attempt ended by them (ended.png), for a look.
 #include <QApplication>
 #include <QAction>
 #include <QDir>
@@ -22,13 +25,14 @@ using namespace karvelin;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QString consoleFile, stationFile, exercises, out;
+  QString consoleFile, stationFile, exercises, out, more;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
     if (args[i] == "--console") consoleFile = args[i + 1];
     else if (args[i] == "--station") stationFile = args[i + 1];
     else if (args[i] == "--exercises") exercises = args[i + 1];
     else if (args[i] == "--out") out = args[i + 1];
+    else if (args[i] == "--more") more = args[i + 1];
   }
   QString error;
   const auto console = TClassCredentials::Read(consoleFile, error);
@@ -68,8 +72,17 @@ int main(int argc, char** argv) {
     return std::fprintf(stderr, "no message shown\n"), 1;
   if (QAction* fit = desktop.Program().Workspace().Action("actionZoomFit")) fit->trigger();
   TEventLoopWait::For(1500);
-  const bool saved = desktop.Program().Workspace().grab().save(out);
+  bool saved = desktop.Program().Workspace().grab().save(out);
   std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(out));
+  if (!more.isEmpty()) {
+    for (const char* command : {"freeze", "end"}) {
+      instructor.Send(name, TClassMessage(command));
+      TEventLoopWait::For(2000);
+      const QString picture = QDir(more).filePath(command == std::string("freeze") ? "frozen.png" : "ended.png");
+      saved = desktop.Program().Workspace().grab().save(picture) && saved;
+      std::printf("wrote %s\n", qPrintable(picture));
+    }
+  }
   trainee.Leave();
   return saved ? 0 : 1;
 }

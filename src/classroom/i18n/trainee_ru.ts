@@ -191,10 +191,6 @@
         <translation>Сообщение от преподавателя.</translation>
     </message>
     <message>
-        <source>The instructor has frozen your station.</source>
-        <translation>Преподаватель остановил ваше рабочее место.</translation>
-    </message>
-    <message>
         <source>Waiting for the instructor&apos;s exercise.</source>
         <translation>Ожидание упражнения от преподавателя.</translation>
     </message>
@@ -217,6 +213,10 @@
     <message>
         <source>Name %1 as faulty</source>
         <translation>Назвать %1 неисправным</translation>
+    </message>
+    <message>
+        <source>The instructor has frozen your station: the sheet does not answer until they resume.</source>
+        <translation>Преподаватель остановил ваше рабочее место: схема не отвечает, пока он не продолжит.</translation>
     </message>
 </context>
 </TS>

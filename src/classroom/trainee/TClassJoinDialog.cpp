@@ -97,6 +97,12 @@ TClassJoinDialog::TClassJoinDialog(QWidget* parent) : QDialog(parent) {
   resize(520, sizeHint().height());
 }
 
+void TClassJoinDialog::FocusFirstMissing() {
+  for (QLineEdit* edit : {FHost, FClass, FStation, FPassword, FCa, FTrainee})
+    if (edit->text().isEmpty()) return edit->setFocus();
+  FHost->setFocus();
+}
+
 void TClassJoinDialog::ShowError(const QString& error) {
   FError->setText(error);
   FError->setVisible(!error.isEmpty());

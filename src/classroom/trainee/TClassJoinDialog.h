@@ -39,6 +39,8 @@ class TClassJoinDialog : public QDialog {
   static std::optional<TClassCredentials> ReadFile(const QString& path, QString& error);
 
   void ShowError(const QString& error);
+  // Puts the cursor in the first field still empty.
+  void FocusFirstMissing();
   void accept() override;
 
  private:

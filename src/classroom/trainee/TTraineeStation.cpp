@@ -135,6 +135,10 @@ TTraineeStation::TTraineeStation(TWorkspace& workspace) : FWorkspace(workspace) 
   bar->setStyleSheet(QStringLiteral("#ClassMessageFrame { background: #fff3b0; border: 1px solid #d8b200; }"
                                     "#ClassMessageFrame QLabel { color: #202020; }"));
   auto* row = new QHBoxLayout(bar);
+  auto* lines = new QVBoxLayout;
+  FBannerFrozen = new QLabel(tr("The instructor has frozen your station: the sheet does not answer until they resume."));
+  FBannerFrozen->setObjectName("ClassFrozenText");
+  FBannerFrozen->setWordWrap(true);
   FBannerText = new QLabel;
   FBannerText->setObjectName("ClassMessageText");
   FBannerText->setWordWrap(true);
@@ -143,11 +147,19 @@ TTraineeStation::TTraineeStation(TWorkspace& workspace) : FWorkspace(workspace) 
   if (big.pointSizeF() > 0) big.setPointSizeF(big.pointSizeF() * 1.15);
   else big.setPixelSize(big.pixelSize() * 115 / 100);
   FBannerText->setFont(big);
-  row->addWidget(FBannerText, 1);
-  auto* seen = new QPushButton(tr("OK"));
-  seen->setObjectName("ClassMessageSeen");
-  connect(seen, &QPushButton::clicked, FBanner, &QWidget::hide);
-  row->addWidget(seen, 0, Qt::AlignTop);
+  QFont heavy = big;
+  heavy.setBold(true);
+  FBannerFrozen->setFont(heavy);
+  lines->addWidget(FBannerFrozen);
+  lines->addWidget(FBannerText);
+  row->addLayout(lines, 1);
+  FBannerSeen = new QPushButton(tr("OK"));
+  FBannerSeen->setObjectName("ClassMessageSeen");
+  connect(FBannerSeen, &QPushButton::clicked, this, [this] {
+    FMessageSeen = true;
+    ShowBanner();
+  });
+  row->addWidget(FBannerSeen, 0, Qt::AlignTop);
   FBanner->setWidget(bar);
   workspace.addDockWidget(Qt::TopDockWidgetArea, FBanner);
   FBanner->hide();
@@ -195,6 +207,7 @@ void TTraineeStation::AskJoin(const TClassCredentials& given, const QString& cre
   }
   dialog.Fill(Over(dialog.Credentials(), given));
   if (!trainee.isEmpty()) dialog.SetTrainee(trainee);
+  dialog.FocusFirstMissing();
   while (dialog.exec() == QDialog::Accepted) {
     QString error;
     if (Join(dialog.Credentials(), dialog.Trainee(), error)) {
@@ -277,9 +290,17 @@ void TTraineeStation::Leave() {
   FNode.reset();
   FConnected = false;
   SetWorkActions(true);
-  FBanner->hide();
+  FMessageSeen = true;
+  ShowBanner();
   ShowConnection();
   ShowExercise();
+}
+
+void TTraineeStation::ShowBanner() {
+  FBannerFrozen->setVisible(FFrozen);
+  FBannerText->setVisible(!FMessageSeen);
+  FBannerSeen->setVisible(!FMessageSeen);
+  FBanner->setVisible(FFrozen || !FMessageSeen);
 }
 
 void TTraineeStation::Lend() {
@@ -332,12 +353,15 @@ void TTraineeStation::ShowMessage(const QString& text) {
   FMessages->addItem(QStringLiteral("%1  %2").arg(time, text));
   FMessages->scrollToBottom();
   FBannerText->setText(tr("Message from the instructor (%1): %2").arg(time, text));
-  FBanner->show();
+  FMessageSeen = false;
+  ShowBanner();
   FWorkspace.statusBar()->showMessage(tr("A message from the instructor."), 5000);
   QApplication::alert(&FWorkspace);
 }
 
-QString TTraineeStation::ShownMessage() const { return FBanner->isVisible() ? FBannerText->text() : QString(); }
+QString TTraineeStation::ShownMessage() const {
+  return FBanner->isVisible() && !FMessageSeen ? FBannerText->text() : QString();
+}
 
 void TTraineeStation::SetFrozen(bool frozen) {
   if (frozen == FFrozen) return;
@@ -346,8 +370,7 @@ void TTraineeStation::SetFrozen(bool frozen) {
   if (QWidget* sheet = FWorkspace.centralWidget()) sheet->setEnabled(!frozen);
   for (QDockWidget* dock : FWorkspace.findChildren<QDockWidget*>())
     if (!OfTheClass(dock)) dock->setEnabled(!frozen);
-  if (frozen) FWorkspace.statusBar()->showMessage(tr("The instructor has frozen your station."));
-  else FWorkspace.statusBar()->clearMessage();
+  ShowBanner();
   Follow();
 }
 

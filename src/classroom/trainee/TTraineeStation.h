@@ -73,6 +73,8 @@ class TTraineeStation : public QObject {
   void Lend();
   void Follow();
   void ShowMessage(const QString& text);
+  // The bar above the sheet: the freeze, and the message not yet seen.
+  void ShowBanner();
   void ShowConnection();
   void SetFrozen(bool frozen);
   void ShowExercise();
@@ -101,6 +103,9 @@ class TTraineeStation : public QObject {
   QListWidget* FMessages = nullptr;
   QDockWidget* FBanner = nullptr;
   QLabel* FBannerText = nullptr;
+  QLabel* FBannerFrozen = nullptr;
+  QPushButton* FBannerSeen = nullptr;
+  bool FMessageSeen = true;
   QTimer* FFollow = nullptr;
 };
 
