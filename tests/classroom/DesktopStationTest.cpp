@@ -20,7 +20,9 @@
 #include "TClassConsole.h"
 #include "TClassRecord.h"
 #include "TDesktopProgram.h"
+#include "TBoardView.h"
 #include "TExercisePanel.h"
+#include "TMainWindow.h"
 #include "TProgram.h"
 #include "TStateDump.h"
 #include "TStationMirror.h"
@@ -151,6 +153,10 @@ class DesktopStationTest : public QObject {
   void theConsoleFollowsTheMouseAndTheResultIsRecordedOnce() {
     QVERIFY(Console->Send("station-01", TClassMessage("watch").Set("on", "1")));
     QVERIFY(QTest::qWaitFor([this] { return MirrorLoaded; }, 5000));
+    // A click on the sheet is the trainee's action, told to the console's copy.
+    Desktop->Program().MainWindow().Board().Click({400, 300});
+    QVERIFY(!Engine().Log().empty());
+    QVERIFY2(Engine().Log().back().Command.rfind("click ", 0) == 0, Engine().Log().back().Command.c_str());
     auto* minus = Workspace().findChild<QRadioButton*>("rg_sk_2");
     QVERIFY(minus);
     QTest::mouseClick(minus, Qt::LeftButton);

@@ -308,15 +308,13 @@ void TTraineeStation::Lend() {
   board.installEventFilter(this);
   // Clicks on the sheet are the trainee's actions, and the console's copy
   // of the sheet clicks there too.
-  auto click = board.OnClick;
-  board.OnClick = [this, click](TPoint p) {
-    if (click) click(p);
+  connect(&board, &TBoardView::clicked, this, [this](TPoint p) {
     if (!FNode) return;
     TForm1& form = FWorkspace.Program().Form1();
     const TRect area = form.im_ch->BoundsRect();
     const TControl* c = form.ControlAtPos({p.X + area.Left, p.Y + area.Top});
     FNode->Engine().Clicked(c ? c->Name() : form.im_ch->Name());
-  };
+  });
 }
 
 void TTraineeStation::SetWorkActions(bool enabled) {
