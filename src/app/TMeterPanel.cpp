@@ -17,6 +17,7 @@
 #include "TMainWindow.h"
 #include "TMeter.h"
 #include "TMeterLeads.h"
+#include "TNetlist.h"
 #include "TPointNames.h"
 #include "TAidsState.h"
 #include "TSessionContext.h"
@@ -58,8 +59,18 @@ TMeterPanel::TMeterPanel(TSessionContext& context, QWidget* parent)
   layout->addWidget(FReading);
   layout->addWidget(FLeadsText);
   layout->addWidget(FHistory, 1);
+  FNameWire = new QPushButton;
+  FNameWire->setObjectName("MeterNameWire");
+  FNameWire->setToolTip(tr("Names this wire as the fault you found in the exercise"));
+  FNameWire->hide();
+  layout->addWidget(FNameWire);
   layout->addWidget(FOff);
   connect(FOff, &QPushButton::clicked, this, &TMeterPanel::TakeLeadsOff);
+  connect(FNameWire, &QPushButton::clicked, this, [this] {
+    if (const std::string wire = WireBetweenLeads(); !wire.empty() && FContext.Naming.Name) FContext.Naming.Name(wire);
+    Refresh();
+  });
+  connect(&context, &TSessionContext::namingChanged, this, &TMeterPanel::Refresh);
 
   // Escape anywhere in the window takes the leads off while they are on.
   FEscape = new QShortcut(QKeySequence(Qt::Key_Escape), &context.Top);
@@ -175,6 +186,10 @@ void TMeterPanel::Refresh() {
   FLeads->SetLeads(FBlack >= 0 ? &FBlackPlace : nullptr, FRed >= 0 ? &FRedPlace : nullptr, reading);
   FEscape->setEnabled(FBlack >= 0);
   FOff->setEnabled(FBlack >= 0);
+  const bool naming = FContext.Naming.Open && FContext.Naming.Open();
+  FNameWire->setVisible(naming && !WireBetweenLeads().empty());
+  if (FNameWire->isVisible())
+    FNameWire->setText(tr("Name the wire %1 – %2 as broken").arg(PointName(*FMeter, FBlack), PointName(*FMeter, FRed)));
   if (FBlack < 0) {
     FReading->setText(QStringLiteral("—"));
     FLeadsText->setText(ToolOn() ? tr("Click a terminal or a wire for the black lead.")
@@ -186,6 +201,13 @@ void TMeterPanel::Refresh() {
     FReading->setText(reading);
     FLeadsText->setText(tr("Red lead on %1 against the black on %2").arg(PointName(*FMeter, FRed), PointName(*FMeter, FBlack)));
   }
+}
+
+std::string TMeterPanel::WireBetweenLeads() const {
+  if (FBlack < 0 || FRed < 0) return {};
+  const TNetlist& netlist = FMeter->Netlist();
+  const int wire = netlist.WireIndex(FMeter->PointName(FBlack), FMeter->PointName(FRed));
+  return wire < 0 ? std::string() : "WIRE:" + netlist.WireName(wire);
 }
 
 }  // namespace karvelin

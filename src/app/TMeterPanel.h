@@ -58,6 +58,9 @@ class TMeterPanel : public QWidget {
   bool ToolOn() const;
   void Refresh();
   void PutLead(int point, QPointF place);
+  // The wire segment whose two ends the leads are on, as a place of the
+  // sheet ("WIRE:A-B"); empty when they are not.
+  std::string WireBetweenLeads() const;
 
   TSessionContext& FContext;
   TBoardView& FBoard;
@@ -68,6 +71,8 @@ class TMeterPanel : public QWidget {
   QLabel* FLeadsText;
   QTableWidget* FHistory;
   QPushButton* FOff;
+  // Names the wire whose two ends the leads are on as broken.
+  QPushButton* FNameWire;
   QShortcut* FEscape;
   TSubscription FTold;  // the notifier told of the model's changes
   TSubscription FAidsTold;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QList>
 #include <QObject>
+#include <functional>
+#include <string>
 
 class QAction;
 class QWidget;
@@ -26,11 +28,19 @@ class TSimulationTime;
 class TSessionContext : public QObject {
   Q_OBJECT
  public:
+  // Naming a fault the trainee has found, while an exercise is open to it:
+  // `Open` says whether one is, `Name` names an element or a place of the
+  // sheet ("WIRE:A-B"). Both empty where nothing is ever named.
+  struct TNaming {
+    std::function<bool()> Open;
+    std::function<void(const std::string&)> Name;
+  };
+
   TSessionContext(TForm1& form, TScheduler& scheduler, TRealTimeDriver& driver, TSimulationTime& time,
                   TMainWindow& window, TPointMachineView3D& pointMachine, TAidsState& aids, TSelection& selection,
-                  TMeter& meter, const QList<QAction*>& elementCommands, QWidget& top)
+                  TMeter& meter, const QList<QAction*>& elementCommands, const TNaming& naming, QWidget& top)
       : Form(form), Scheduler(scheduler), Driver(driver), Time(time), Window(window), PointMachine(pointMachine),
-        Aids(aids), Selection(selection), Meter(meter), ElementCommands(elementCommands), Top(top) {}
+        Aids(aids), Selection(selection), Meter(meter), ElementCommands(elementCommands), Naming(naming), Top(top) {}
 
   TForm1& Form;
   TScheduler& Scheduler;
@@ -45,6 +55,7 @@ class TSessionContext : public QObject {
   TMeter& Meter;
   // Commands that act on the selected element, shown with its details.
   const QList<QAction*>& ElementCommands;
+  const TNaming& Naming;
   QWidget& Top;
 
  signals:
@@ -52,6 +63,8 @@ class TSessionContext : public QObject {
   void modelsLoaded();
   // A reading taken with the meter: both leads down, by their points.
   void measured(int black, int red);
+  // Whether naming is open may have changed.
+  void namingChanged();
 };
 
 }  // namespace karvelin

@@ -227,7 +227,7 @@ void TWorkspace::BeginSession() {
       TMeter::SheetNetlist(), [&form](std::string_view name) { return form.FindComponent(name); }, &form.Circuit());
   FContext = std::make_unique<TSessionContext>(form, FProgram.Scheduler(), FProgram.Driver(), *FTime,
                                                FProgram.MainWindow(), FProgram.PointMachine(), FAids, FSelection,
-                                               *FMeter, FElementCommands, *this);
+                                               *FMeter, FElementCommands, FNaming, *this);
   connect(this, &TWorkspace::modelsLoaded, FContext.get(), &TSessionContext::modelsLoaded);
   // An element of the session before is no element of this one.
   FSelection.Select({});

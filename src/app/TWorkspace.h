@@ -7,6 +7,7 @@
 
 #include "TAidsState.h"
 #include "TSelection.h"
+#include "TSessionContext.h"
 #include "TSubscription.h"
 
 
@@ -55,6 +56,10 @@ class TWorkspace : public QMainWindow {
   TSessionContext* Context() const { return FContext.get(); }
   // A command that acts on the selected element, offered with its details.
   void AddElementCommand(QAction* command) { FElementCommands << command; }
+  // Who names the faults the trainee finds (the instructor's bench); the
+  // panels that can name one (the meter names a wire) ask it. Tell the
+  // session's context `namingChanged` when what may be named changes.
+  void SetNaming(TSessionContext::TNaming naming) { FNaming = std::move(naming); }
   // A command by its object name, for tests and tools that drive the window
   // as a user would.
   QAction* Action(const char* objectName) const;
@@ -110,6 +115,7 @@ class TWorkspace : public QMainWindow {
   TSubscription FAidsTold;
   TSelection FSelection;
   QList<QAction*> FElementCommands;
+  TSessionContext::TNaming FNaming;
   TWorkspaceMenus* FMenus = nullptr;
   TDockRegistry* FDocks = nullptr;
   std::unique_ptr<TSimulationTime> FTime;

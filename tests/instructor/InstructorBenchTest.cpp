@@ -223,6 +223,40 @@ class InstructorBenchTest : public QObject {
     QCOMPARE(bench.Actions()->Actions().back().Command, std::string("measure М PK2.4"));
   }
 
+  // A broken wire is named from the meter: with the leads on its two ends
+  // (П on one, М on the other) the panel offers to name it, and naming it
+  // solves the exercise; with the leads elsewhere, or no exercise open, it
+  // offers nothing.
+  void aWireFoundBrokenIsNamedFromTheMeter() {
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace(), Trainee);
+    program.Show();
+    program.Workspace().Action("actionMeter")->setChecked(true);
+    auto* panel = program.Workspace().findChild<karvelin::TMeterPanel*>();
+    auto* nameWire = program.Workspace().findChild<QPushButton*>("MeterNameWire");
+    QVERIFY(panel && nameWire);
+    // The return's two junctions, by the repeaters and by ВЗ стр20.
+    QVERIFY(panel->PutLeadAt(200.5, 544.5) && panel->PutLeadAt(200.5, 587.5));
+    QVERIFY(nameWire->isHidden());
+
+    QString error;
+    QVERIFY2(bench.OpenExercise(QString(KARVELIN_EXERCISES) + "/17-repeaters-return-wire-broken.exercise", error),
+             qPrintable(error));
+    // The exercise's session has a meter of its own.
+    panel = program.Workspace().findChild<karvelin::TMeterPanel*>();
+    nameWire = program.Workspace().findChild<QPushButton*>("MeterNameWire");
+    QVERIFY(panel->PutLeadAt(274.5, 544.5) && panel->PutLeadAt(200.5, 587.5));
+    QVERIFY(nameWire->isHidden());
+    QVERIFY(panel->PutLeadAt(200.5, 544.5) && panel->PutLeadAt(200.5, 587.5));
+    QVERIFY(!nameWire->isHidden());
+    QVERIFY2(nameWire->text().contains("junction"), qPrintable(nameWire->text()));
+    nameWire->click();
+    const karvelin::TExerciseResult r = bench.Marker()->Result();
+    QVERIFY(r.Solved);
+    QCOMPARE(bench.Actions()->Actions().back().Command, std::string("name WIRE:@200,544-@200,587"));
+    QVERIFY(nameWire->isHidden());
+  }
+
   // Paths, marks, the element details and the sheet's tooltips: withheld
   // while an exercise with `aids: off` is open, as they were once it closes;
   // an exercise with aids leaves them be.

@@ -596,6 +596,14 @@
         <source>Red lead on %1 against the black on %2</source>
         <translation>Красный щуп на %1 относительно чёрного на %2</translation>
     </message>
+    <message>
+        <source>Names this wire as the fault you found in the exercise</source>
+        <translation>Называет этот провод неисправностью, найденной в задании</translation>
+    </message>
+    <message>
+        <source>Name the wire %1 – %2 as broken</source>
+        <translation>Назвать провод %1 – %2 оборванным</translation>
+    </message>
 </context>
 <context>
     <name>karvelin::TOperatorPanel</name>

@@ -79,6 +79,8 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace, TRole role)
       NameElement(QString::fromStdString(selected));
   });
   workspace.AddElementCommand(FNameAction);
+  // The meter names a wire it finds broken.
+  workspace.SetNaming({[this] { return AttemptRunning(); }, [this](const std::string& place) { FAttempt.Name(place); }});
 
   // The instructor's panel, in the instructor's window only: in the
   // Instructor menu, closed at start, its content made when first opened in
@@ -143,6 +145,7 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace, TRole role)
 
 TInstructorBench::~TInstructorBench() {
   FWorkspace.SetLeaveCheck(nullptr);
+  FWorkspace.SetNaming({});
   EndSession();
 }
 
@@ -268,6 +271,7 @@ void TInstructorBench::UpdateNameAction() {
   const std::string& selected = FWorkspace.Selection().Element();
   FNameAction->setVisible(Exercise() != nullptr);
   FNameAction->setEnabled(AttemptRunning() && !selected.empty() && Nameable(selected));
+  if (TSessionContext* context = FWorkspace.Context()) emit context->namingChanged();
 }
 
 bool TInstructorBench::PlayScript(const QString& path, QString& error) {
