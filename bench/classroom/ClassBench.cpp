@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <vector>
@@ -98,7 +99,10 @@ int main(int argc, char** argv) {
   console.OnEvent = [&](const std::string& s, const TClassMessage& e) {
     const auto latency = e.Number("latency_ms");
     if (!latency) return;
-    if (e.Kind() == "exercise") exerciseLatency.push_back(*latency);
+    if (e.Kind() == "exercise") {
+      exerciseLatency.push_back(*latency);
+      if (std::getenv("KARVELIN_BENCH_DETAIL")) std::fprintf(stderr, "take-up %s %lld\n", s.c_str(), *latency);
+    }
     if ((e.Kind() == "fault" || e.Kind() == "repair") && s == probe) faultLatency.push_back(*latency);
   };
   console.OnLog = [&](const QString& t) {

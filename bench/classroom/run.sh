@@ -5,6 +5,9 @@
 # console with its window on the offscreen platform. Prints the figures.
 #
 #   bench/classroom/run.sh [BUILD_DIR]        N=100 DROP=20 ROUNDS=3 PLAY=1000
+#
+# KARVELIN_BENCH_DETAIL=1: also each station's time to take each exercise up,
+# on standard error.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${1:-$ROOT/build}

@@ -76,8 +76,12 @@ void TStationEngine::Build() {
   FEngineTold.Reset();
   FPlayer.reset();
   FRecorder.reset();
-  // The old window goes first: a lent one may be the same window made anew.
-  FWindow.reset();
+  // A lent window goes first: it may be the same window made anew. One of
+  // the engine's own is let go later, while the station has nothing else to
+  // do (PrepareWindow): letting a window go costs more than all the rest of
+  // taking an exercise up.
+  if (FLent) FWindow.reset();
+  else if (FWindow) FDisused = std::move(FWindow);
   FWindow = FSpare ? std::move(FSpare) : FMaker();
   FPlayer = std::make_unique<TScriptPlayer>(FWindow->Scheduler(), FWindow->Form(), FWindow->Catalog(),
                                             FWindow->Board(), FSink);
@@ -105,6 +109,7 @@ void TStationEngine::Build() {
 }
 
 void TStationEngine::PrepareWindow() {
+  FDisused.reset();
   if (!FSpare && !FLent) FSpare = FMaker();
 }
 

@@ -67,9 +67,10 @@ class TStationEngine : public TChangeObserver {
   std::function<void()> OnLeaving, OnReset;
   const std::string& Station() const { return FStation; }
 
-  // Makes the fresh window the next exercise starts on, ahead of it (to be
-  // called while the station has nothing else to do): taking an exercise up
-  // then waits for its setup only. Lent windows are made when needed.
+  // Makes the fresh window the next exercise starts on, ahead of it, and
+  // lets the last exercise's go (to be called while the station has nothing
+  // else to do): taking an exercise up then waits for its setup only. Lent
+  // windows are made when needed.
   void PrepareWindow();
   bool WindowPrepared() const { return FSpare != nullptr; }
 
@@ -141,6 +142,7 @@ class TStationEngine : public TChangeObserver {
   bool FLent = false;  // the windows come from outside
   std::unique_ptr<TStationWindow> FWindow;
   std::unique_ptr<TStationWindow> FSpare;  // fresh, untouched, for the next exercise
+  std::unique_ptr<TStationWindow> FDisused;  // the last exercise's, to be let go
   std::ostringstream FSink;  // the event rows the commands write; not kept
   std::unique_ptr<TScriptPlayer> FPlayer;
   std::unique_ptr<TActionRecorder> FRecorder;

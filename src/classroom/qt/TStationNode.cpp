@@ -109,7 +109,11 @@ void TStationNode::PrepareSoon() {
 }
 
 bool TStationNode::Start(QString& error) {
-  PrepareSoon();
+  // The first exercise's window is made before the station joins the class:
+  // one handed out right away must not find it busy making it (a window
+  // costs several times what taking an exercise up does, and a process of
+  // many stations would make theirs one after another in front of it).
+  FEngine.PrepareWindow();
   if (FOutboxFolder.isEmpty()) FOutboxFolder = TResultOutbox::DefaultFolder(FTopics.Class(), FEngine.Station(), FCredentials.CaFile);
   if (!FOutbox.Open(FOutboxFolder, error)) return false;
   std::vector<QString> skipped;
