@@ -4,7 +4,12 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <QCoreApplication>
+#include <algorithm>
+
 #include "TChangeNotifier.h"
+#include "TCircuit.h"
+#include "TNetlist.h"
 #include "TSessionContext.h"
 #include "Unit1.h"
 
@@ -47,22 +52,26 @@ TLampPanel::TLampPanel(TSessionContext& context, QWidget* parent)
       FNotifier(new TChangeNotifier(this)) {
   setObjectName("LampPanel");
   auto* grid = new QGridLayout(this);
-  // The lamps as the panel marks them: З green (plus), К red, Ж yellow (minus).
-  const QString marks[] = {QStringLiteral("З"), QStringLiteral("К"), QStringLiteral("Ж")};
-  const QString tips[] = {tr("Green: the point is in plus, with control"),
-                          tr("Red: no control of the point"),
-                          tr("Yellow: the point is in minus, with control")};
-  const char* names[] = {"L_G", "L_R", "L_Y"};
-  for (int i = 0; i < 3; ++i) {
-    FLamps[i] = new QLabel;
-    FLamps[i]->setObjectName(QStringLiteral("lamp_") + names[i]);
-    FLamps[i]->setAlignment(Qt::AlignCenter);
-    FLamps[i]->setToolTip(tips[i]);
-    auto* mark = new QLabel(marks[i]);
+  // The circuit's lamps, left to right as the sheet draws them top to
+  // bottom, each marked as there (З green, К red, Ж yellow).
+  std::vector<const TCircuitRow*> rows;
+  for (const TCircuitRow& row : FForm.Circuit().Rows())
+    if (row.Kind == TCircuitKind::Lamp && FForm.FindComponentAs<TGifAnimator>(row.Element)) rows.push_back(&row);
+  auto top = [this](const TCircuitRow* r) { return FForm.FindComponentAs<TGifAnimator>(r->Element)->Top(); };
+  std::stable_sort(rows.begin(), rows.end(), [&](auto* a, auto* b) { return top(a) < top(b); });
+  for (const TCircuitRow* row : rows) {
+    const int column = int(FLamps.size());
+    auto* picture = new QLabel;
+    picture->setObjectName(QStringLiteral("lamp_") + row->Element);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setToolTip(QCoreApplication::translate("Circuit", row->Role));
+    auto* mark = new QLabel(QString::fromStdString(std::string(TNetlist::Sheet().Designation(row->Element))));
     mark->setAlignment(Qt::AlignCenter);
-    grid->addWidget(FLamps[i], 0, i);
-    grid->addWidget(mark, 1, i);
+    grid->addWidget(picture, 0, column);
+    grid->addWidget(mark, 1, column);
+    FLamps.push_back({FForm.FindComponentAs<TGifAnimator>(row->Element), picture});
   }
+  const int columns = std::max(1, int(FLamps.size()));
   FPosition = new QLabel;
   FPosition->setObjectName("PointPosition");
   QFont big = FPosition->font();
@@ -73,8 +82,8 @@ TLampPanel::TLampPanel(TSessionContext& context, QWidget* parent)
   FLastThrow = new QLabel;
   FLastThrow->setObjectName("LastThrow");
   FLastThrow->setAlignment(Qt::AlignCenter);
-  grid->addWidget(FPosition, 2, 0, 1, 3);
-  grid->addWidget(FLastThrow, 3, 0, 1, 3);
+  grid->addWidget(FPosition, 2, 0, 1, columns);
+  grid->addWidget(FLastThrow, 3, 0, 1, columns);
   grid->setRowStretch(4, 1);
   connect(FNotifier, &TChangeNotifier::changed, this, &TLampPanel::Refresh);
   FTold[0] = FForm.Changes().Subscribe(*this);
@@ -106,12 +115,11 @@ QString TLampPanel::PositionText() const {
 }
 
 void TLampPanel::Refresh() {
-  const TGifAnimator* lamps[] = {FForm.L_G, FForm.L_R, FForm.L_Y};
-  for (int i = 0; i < 3; ++i) {
-    const std::pair<int, qreal> shown{lamps[i]->FrameIndex(), devicePixelRatioF()};
-    if (FDrawn[i] == shown) continue;
-    FDrawn[i] = shown;
-    FLamps[i]->setPixmap(LampPicture(shown.first, shown.second));
+  for (TLamp& lamp : FLamps) {
+    const std::pair<int, qreal> shown{lamp.Element->FrameIndex(), devicePixelRatioF()};
+    if (lamp.Drawn == shown) continue;
+    lamp.Drawn = shown;
+    lamp.Picture->setPixmap(LampPicture(shown.first, shown.second));
   }
   FPosition->setText(PositionText());
   if (FLastThrow->text().isEmpty()) FLastThrow->setText(tr("No throw yet"));

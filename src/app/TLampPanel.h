@@ -3,6 +3,7 @@
 #include <utility>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "TChangeObserver.h"
 #include "TSubscription.h"
@@ -13,9 +14,12 @@ namespace karvelin {
 
 class TChangeNotifier;
 class TForm1;
+class TGifAnimator;
 class TSessionContext;
 
-// The panel's three lamps drawn large, the point's position in words (plus,
+// The panel's lamps drawn large (the circuit's lamps, each marked as the
+// sheet marks it, in the order the sheet draws them, with its role as its
+// tip), the point's position in words (plus,
 // minus, being thrown, no control) and how long the last throw took, from
 // the start relay picking up to a control lamp lighting (virtual time).
 class TLampPanel : public QWidget, public TChangeObserver {
@@ -33,10 +37,14 @@ class TLampPanel : public QWidget, public TChangeObserver {
 
   TForm1& FForm;
   TChangeNotifier* FNotifier;
-  QLabel* FLamps[3] = {};
-  // What each lamp's picture shows (frame, device pixel ratio): a picture is
-  // drawn again only when that changes, not at every change of the circuit.
-  std::pair<int, qreal> FDrawn[3] = {{-1, 0}, {-1, 0}, {-1, 0}};
+  struct TLamp {
+    const TGifAnimator* Element;
+    QLabel* Picture;
+    // What the picture shows (frame, device pixel ratio): it is drawn again
+    // only when that changes, not at every change of the circuit.
+    std::pair<int, qreal> Drawn{-1, 0};
+  };
+  std::vector<TLamp> FLamps;
   QLabel* FPosition = nullptr;
   QLabel* FLastThrow = nullptr;
   std::optional<std::int64_t> FThrowStart;

@@ -290,6 +290,43 @@ class WorkspaceTest : public QObject {
     QVERIFY(!dock->widget());
   }
 
+  // The lamp panel shows the circuit's lamps as the sheet marks and orders
+  // them, and each lights as its lamp on the sheet does.
+  void lampPanelShowsTheCircuitsLamps() {
+    Fixture f;
+    f.ShowDock("LampDock");
+    QWidget* panel = f.Panel<QWidget>("LampPanel");
+    QVERIFY(panel);
+    QStringList marks;
+    std::vector<QLabel*> lamps;
+    for (const char* name : {"lamp_L_G", "lamp_L_R", "lamp_L_Y"}) {
+      auto* lamp = panel->findChild<QLabel*>(name);
+      QVERIFY2(lamp, name);
+      lamps.push_back(lamp);
+    }
+    for (std::size_t i = 1; i < lamps.size(); ++i) QVERIFY(lamps[i - 1]->x() < lamps[i]->x());
+    QCOMPARE(lamps[0]->toolTip(), QString("green lamp: the point in plus"));
+    const karvelin::TGifAnimator* elements[] = {f.Form().L_G, f.Form().L_R, f.Form().L_Y};
+    std::vector<QImage> before;
+    std::vector<int> framesBefore;
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+      before.push_back(lamps[i]->pixmap().toImage());
+      framesBefore.push_back(elements[i]->FrameIndex());
+    }
+    for (const char* box : {"chb_SP", "chb_sp2", "chb_z", "chb_z2"})
+      QTest::mouseClick(f.Sheet<QCheckBox>(box), Qt::LeftButton, {}, QPoint(6, 6));
+    f.Run(3000);
+    f.program.Form1().rg_sk->SetItemIndex(2);
+    f.Run(12000);
+    int changed = 0;
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+      const bool lit = elements[i]->FrameIndex() != framesBefore[i];
+      changed += lit;
+      QCOMPARE(lamps[i]->pixmap().toImage() != before[i], lit);
+    }
+    QVERIFY(changed > 0);
+  }
+
   void pauseStepResumeRestartGiveTheScriptsLog() {
     Fixture f;
     f.ShowDock("OperatorDock");

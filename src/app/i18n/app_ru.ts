@@ -502,18 +502,6 @@
 <context>
     <name>karvelin::TLampPanel</name>
     <message>
-        <source>Green: the point is in plus, with control</source>
-        <translation>Зелёная: стрелка в плюсе, контроль есть</translation>
-    </message>
-    <message>
-        <source>Red: no control of the point</source>
-        <translation>Красная: нет контроля стрелки</translation>
-    </message>
-    <message>
-        <source>Yellow: the point is in minus, with control</source>
-        <translation>Жёлтая: стрелка в минусе, контроль есть</translation>
-    </message>
-    <message>
         <source>Last throw took %1 s</source>
         <translation>Последний перевод: %1 с</translation>
     </message>
