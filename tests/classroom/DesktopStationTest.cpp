@@ -90,8 +90,16 @@ class DesktopStationTest : public QObject {
     QVERIFY(!Station->Join(broken, "Анна", error));
     QVERIFY2(error.contains("no-such-ca.crt"), qPrintable(error));
     QVERIFY(!Station->Joined());
+    // A wrong password: the broker refuses, the station leaves and says why.
+    TClassCredentials wrong = Class.Credentials("station-01");
+    wrong.Password += "x";
+    QVERIFY2(Station->Join(wrong, "Анна", error), qPrintable(error));
+    QVERIFY(QTest::qWaitFor([this] { return !Station->Joined(); }, 10000));
+    auto* said = Station->ClassDock()->findChild<QLabel*>("ClassConnection");
+    QVERIFY2(said->text().contains("refused"), qPrintable(said->text()));
 
     QVERIFY2(Station->Join(Class.Credentials("station-01"), "Анна", error), qPrintable(error));
+    QVERIFY(!said->text().contains("refused"));
     QVERIFY(QTest::qWaitFor([this] { return Console->Stations().count("station-01") && Seen().Online; }, 10000));
     QVERIFY(QTest::qWaitFor([this] { return Seen().State.Get("trainee") == "Анна"; }, 5000));
     QCOMPARE(Seen().State.Get("phase"), std::string("idle"));
