@@ -1,6 +1,5 @@
 #include "TElementTips.h"
 
-#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -9,6 +8,7 @@
 #include "ReleSE.h"
 #include "TBoardView.h"
 #include "TCircuitExplainer.h"
+#include "TCircuitWords.h"
 #include "TGifAnimator.h"
 #include "TImage.h"
 #include "TPointNames.h"
@@ -25,12 +25,7 @@ QString Line(const QString& label, const QString& value) {
 }
 
 // A text of the circuit's table, in the program's language.
-QString CircuitText(const char* source) {
-  return source ? QCoreApplication::translate("Circuit", source) : QString();
-}
-std::string Translated(const char* source, const char* disambiguation) {
-  return QCoreApplication::translate("Circuit", source, disambiguation).toStdString();
-}
+QString CircuitText(const char* source) { return TCircuitWords::Text(source); }
 
 bool IsIndicator(const TForm1& form, const TComponent& c) {
   for (const TImage* i : form.Indicators())
@@ -105,7 +100,7 @@ QString TElementTips::Describe(const TForm1& form, const TComponent& element, bo
   if (feed >= 0) {
     const bool fed = circuit.Fed(feed);
     html += Line(tr("Feed"), fed ? tr("fed") : tr("not fed"));
-    html += Line(tr("Why"), QString::fromStdString(TCircuitExplainer(circuit, Translated).Explain(feed).Why).toHtmlEscaped());
+    html += Line(tr("Why"), QString::fromStdString(TCircuitWords::Explainer(circuit).Explain(feed).Why).toHtmlEscaped());
   }
   if (const auto* relay = dynamic_cast<const TRel*>(&element)) {
     html += Line(tr("Coil"), relay->Bsost() ? tr("energised") : tr("not energised"));
@@ -160,7 +155,7 @@ QString TElementTips::Describe(const TForm1& form, const TComponent& element, bo
   if (full && feed >= 0) {
     // The terms of its circuit, each closed or open, with what that means.
     html += QStringLiteral("<p><b>%1</b></p><table>").arg(tr("Terms of its circuit"));
-    const TCircuitExplainer words(circuit, Translated);
+    const TCircuitExplainer words = TCircuitWords::Explainer(circuit);
     for (int t : circuit.FeedTerms(feed)) {
       const bool closed = circuit.TermClosed(t);
       const QString state = circuit.TermMoving(t) ? tr("moving") : closed ? tr("closed") : tr("open");

@@ -12,6 +12,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
@@ -34,5 +35,16 @@ using TTranslate = std::function<std::string(const char* source, const char* dis
 
 // The source text as it is.
 inline std::string Untranslated(const char* source, const char* /*disambiguation*/ = nullptr) { return source; }
+
+// How a text of the circuit names what it cites: an element of the circuit
+// by its identifier ("SP_K1", "conder"), a place of the drawing that has let
+// go by its name in scripts (a terminal "PK2.4", a wire "WIRE:A-B"). Left
+// empty, each is cited by that identifier, as the scripts and logs write
+// it; a person's view names them as the sheet does ("СП 8-22СП 11-12",
+// "ПК стр20 4").
+struct TCircuitNames {
+  std::function<std::string(std::string_view element)> Element;
+  std::function<std::string(std::string_view place)> Place;
+};
 
 }  // namespace karvelin

@@ -29,8 +29,13 @@ std::span<const TCircuitNode> Under(const TCircuitNode* node) { return {node, no
 
 }  // namespace
 
-TCircuitExplainer::TCircuitExplainer(const TCircuit& circuit, TTranslate translate)
-    : FCircuit(circuit), FTranslate(translate ? std::move(translate) : TTranslate(Untranslated)) {}
+TCircuitExplainer::TCircuitExplainer(const TCircuit& circuit, TTranslate translate, TCircuitNames names)
+    : FCircuit(circuit), FTranslate(translate ? std::move(translate) : TTranslate(Untranslated)), FNames(std::move(names)) {}
+
+std::string TCircuitExplainer::ElementName(int term) const {
+  const std::string& element = FCircuit.TermElement(term);
+  return FNames.Element ? FNames.Element(element) : element;
+}
 
 namespace {
 
@@ -84,7 +89,7 @@ static_assert(std::size(kTermWords) == std::size_t(TCircuit::TTermKind::Wire) + 
 }  // namespace
 
 std::string TCircuitExplainer::TermName(int term) const {
-  return Arg(Tr(kTermWords[std::size_t(FCircuit.TermKind(term))].Name), {FCircuit.TermElement(term)});
+  return Arg(Tr(kTermWords[std::size_t(FCircuit.TermKind(term))].Name), {ElementName(term)});
 }
 
 namespace {
@@ -105,14 +110,16 @@ const char* FaultMeaning(TFaultKind kind) {
 // A place of the drawing that has let go, by the names of the netlist.
 std::string TCircuitExplainer::PlaceMeaning(std::string_view place) const {
   constexpr std::string_view kWire = "WIRE:";
-  if (place.starts_with(kWire))
-    return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "cut off: the wire %1 is broken")), {std::string(place.substr(kWire.size()))});
-  return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "cut off: the terminal %1 is loose")), {std::string(place)});
+  const std::string name = FNames.Place ? FNames.Place(place)
+                           : place.starts_with(kWire) ? std::string(place.substr(kWire.size()))
+                                                      : std::string(place);
+  if (place.starts_with(kWire)) return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "cut off: the wire %1 is broken")), {name});
+  return Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "cut off: the terminal %1 is loose")), {name});
 }
 
 std::string TCircuitExplainer::Cite(int term) const {
   const TTermWords& words = kTermWords[std::size_t(FCircuit.TermKind(term))];
-  const std::string& element = FCircuit.TermElement(term);
+  const std::string element = ElementName(term);
   if (const std::string_view cut = FCircuit.TermCutBy(term); !cut.empty())
     return Arg(Tr(words.Open), {element, PlaceMeaning(cut)});
   if (const char* fault = FaultMeaning(FCircuit.TermFault(term)))

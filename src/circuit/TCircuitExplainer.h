@@ -1,14 +1,16 @@
 // The circuit in words, for the trainee: why a relay, motor or lamp is fed or
 // not, and one sentence for what the circuit is doing now (the status bar).
 // Qt-free: texts are made from the "Circuit" source texts through the
-// TTranslate given (CircuitText.h), the identity by default.
+// TTranslate given (CircuitText.h), the identity by default, and cite
+// elements and places through the TCircuitNames given, their identifiers by
+// default (what the scenario log writes).
 //
-//   TCircuitExplainer words(form.Circuit(), translate);
+//   TCircuitExplainer words(form.Circuit(), translate, names);
 //   TCircuitExplainer::TAnswer a = words.Explain(form.Circuit().FeedIndex("NPS"));
 //   a.Fed, a.Why    // "SP_K1 front open — section 8-22СП occupied; ..."
 //   words.Status()  // "Throw to minus refused: section 8-22СП occupied."
 //
-// Why cites each term by its key ("SP_K1 front", "sk_m", "conder") with
+// Why cites each term by its name ("SP_K1 front", "sk_m", "conder") with
 // "closed" or "open" and its meaning: fed, the branch that conducts, term by
 // term; not fed, for each parallel branch the first term that is open (a
 // contact whose blade is moving is open). The answers read the circuit as it
@@ -26,7 +28,7 @@ struct TCircuitNode;
 
 class TCircuitExplainer {
  public:
-  explicit TCircuitExplainer(const TCircuit& circuit, TTranslate translate = Untranslated);
+  explicit TCircuitExplainer(const TCircuit& circuit, TTranslate translate = Untranslated, TCircuitNames names = {});
 
   struct TAnswer {
     bool Fed = false;
@@ -44,6 +46,7 @@ class TCircuitExplainer {
   std::string Tr(const char* source) const { return FTranslate(source, nullptr); }
   std::string Tr(TCircuitSource source) const { return FTranslate(source.Text, source.Disambiguation); }
   std::string Cite(int term) const;
+  std::string ElementName(int term) const;
   std::string PlaceMeaning(std::string_view place) const;
   void Conducting(const TCircuitNode* node, std::string& out) const;
   void Open(const TCircuitNode* node, std::string& out) const;
@@ -54,6 +57,7 @@ class TCircuitExplainer {
 
   const TCircuit& FCircuit;
   TTranslate FTranslate;
+  TCircuitNames FNames;
 };
 
 }  // namespace karvelin

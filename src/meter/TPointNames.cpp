@@ -35,6 +35,24 @@ std::string TPointNames::OfElement(std::string_view element) {
   return relay.empty() ? shown : relay + ' ' + springs;
 }
 
+std::string TPointNames::OfPlace(std::string_view place) {
+  constexpr std::string_view kWire = "WIRE:";
+  if (!place.starts_with(kWire)) {
+    std::string shown = OnSheet(place);
+    return shown.empty() ? std::string(place) : shown;
+  }
+  const TNetlist& net = TMeter::SheetNetlist();
+  const std::string_view name = place.substr(kWire.size());
+  const int wire = net.WireIndex(name);
+  if (wire < 0) return std::string(name);
+  const TNetWire& w = net.Wires()[std::size_t(wire)];
+  const std::string a = OnSheet(net.Nodes()[std::size_t(w.A)].Name);
+  const std::string b = OnSheet(net.Nodes()[std::size_t(w.B)].Name);
+  if (a.empty() && b.empty()) return std::string(name);
+  if (a.empty() || b.empty()) return a + b;
+  return a + " – " + b;
+}
+
 std::string TPointNames::OnSheet(std::string_view node) { return TMeter::SheetNetlist().ShownName(node); }
 
 }  // namespace karvelin

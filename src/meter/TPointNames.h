@@ -19,6 +19,11 @@ class TPointNames {
   // ("НПС 61-62", "НПС 21-22-23" for a front and a back on one common
   // spring); its own name when the sheet gives it none.
   static std::string OfElement(std::string_view element);
+  // A place of the drawing as faults name it, as the sheet names it: a
+  // terminal ("PK2.4" -> "ПК стр20 4"), a wire segment ("WIRE:NPS.1-П" ->
+  // "НПС 1 – П") by its named ends (a junction end left out, the script's
+  // name "A-B" when neither end has a name on the sheet).
+  static std::string OfPlace(std::string_view place);
 };
 
 }  // namespace karvelin

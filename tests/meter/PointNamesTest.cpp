@@ -21,4 +21,14 @@ TEST(PointNames, ElementsAsTheSheetNamesThem) {
   for (const auto& [element, shown] : cases) EXPECT_EQ(karvelin::TPointNames::OfElement(element), shown) << element;
 }
 
+TEST(PointNames, PlacesAsTheSheetNamesThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"PK2.4", "ПК стр20 4"},                           // a coil terminal
+      {"WIRE:PK2.4-PK_K1.12", "ПК стр18 12 – ПК стр20 4"},  // a wire, by its ends in the drawn order
+      {"WIRE:PK_K1.12-PK2.4", "ПК стр18 12 – ПК стр20 4"},
+      {"WIRE:no-such", "no-such"},
+  };
+  for (const auto& [place, shown] : cases) EXPECT_EQ(karvelin::TPointNames::OfPlace(place), shown) << place;
+}
+
 }  // namespace

@@ -110,6 +110,7 @@ s.wire(C['Z1_K1']['C'], (350, 40), on=STRIP)
 s.wire((350, 40), (590, 40), (590, 137), C['NPS_K1']['C'], on=[pps()])
 s.dot(350, 40)
 T(108, 118, '22/24В', 9, 'start')
+designate('chb_VK', '22/24В')  # the panel's button, by the label it is drawn under
 
 # ------------------------------------------------------------ control panel
 s.box(8, 70, 190, 510, dash='7,2,1,2')
@@ -160,6 +161,9 @@ T(322, 366, 'МУ', 9, 'start')
 designate('MU2', 'МУ стр14')
 # the point switch on the panel, named as its caption on the form
 designate('sk', 'стр. коммутатор')
+# its positions, as the conditions cite them
+designate('sk_p', 'стр. коммутатор «+»')
+designate('sk_m', 'стр. коммутатор «-»')
 
 # lamp circuit: lamp contacts of the point switch, lamps, control repeaters
 LAMPS = feeds('L_G', 'L_R', 'L_Y')
@@ -283,6 +287,8 @@ s.wire((660, 330), (660, 337), on=[start()])
 s.terminal(660, 340, name='П')
 s.capacitor_v(660, 299)
 T(650, 304, '500МК', 9, 'end')
+designate('C_hold', '500МК')
+designate('conder', '500МК')  # the hold of НПС, as the circuit's conditions cite it
 T(670, 309, '+', 9)  # the plate on the feed side
 T(665, 344, 'П', 9)
 s.wire((560, 241), (560, 252), on=HOLD)
@@ -332,6 +338,7 @@ s.wire(C['NPS_K4']['C'], (700, 726), (700, 745), on=SUPPRESSOR)
 s.resistor_v(700, 745, 768, '1000')
 s.wire((700, 768), (700, 787), on=SUPPRESSOR)
 s.capacitor_v(700, 790, '10,0')
+designate('C_suppr', '10,0')
 s.wire((700, 793), (700, 840), on=SUPPRESSOR)
 s.dot(700, 840)
 T(762, 684, 'Л1', 10)
@@ -487,6 +494,7 @@ MOTOR1 = feeds('Dvigatel')
 s.box(922, 550, 1145, 945)
 T(1139, 566, 'СП-6', 11, 'end')
 designate('Dvigatel', 'СП-6 стр18')  # the lower machine throws стр18
+designate('Dvigatel_PK1', 'автопереключатель СП-6 стр18')  # its auto-switch, one polar contact to the circuit
 lower_l = [(950, 633), (949, 705), (950, 777)]
 lower_r = [(1056, 633), (1056, 705), (1056, 777)]
 machine_column(lower_l, ['41', '42', '43', '44', '45', '46'], ['31', '32', '33', '34', '35', '36'], LOWER)
@@ -515,6 +523,7 @@ MOTOR2 = feeds('Dvig2')
 s.box(818, 170, 1035, 530)
 T(926, 526, 'СП-6', 11, 'middle')
 designate('Dvig2', 'СП-6 стр20')
+designate('Dvig2_PK1', 'автопереключатель СП-6 стр20')  # its auto-switch, one polar contact to the circuit
 upper_l = [(858, 280), (859, 352), (859, 424)]
 upper_r = [(964, 279), (965, 351), (965, 423)]
 machine_column(upper_l, ['16', '15', '14', '13', '12', '11'], ['26', '25', '24', '23', '22', '21'], UPPER)
@@ -550,6 +559,7 @@ s.box(1050, 135, 1095, 530)
 T(1072.5, 150, 'УПМ', 9, 'middle')
 T(1072.5, 162, '- 24', 9, 'middle')
 T(1051, 367, 'БДР', 9)
+designate('chb_bdr', 'БДР')
 s.box(1056, 376, 1089, 446)
 s.wire((1072, 376), (1072, 300), on=BDR)
 s.terminal(1072, 297, name='М')

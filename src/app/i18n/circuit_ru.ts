@@ -146,17 +146,17 @@
     <message>
         <source>%1</source>
         <comment>an operator&apos;s box</comment>
-        <translation>контакт %1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 closed — %2</source>
         <comment>an operator&apos;s box</comment>
-        <translation>замкнут контакт %1 — %2</translation>
+        <translation>%1: замкнут — %2</translation>
     </message>
     <message>
         <source>%1 open — %2</source>
         <comment>an operator&apos;s box</comment>
-        <translation>разомкнут контакт %1 — %2</translation>
+        <translation>%1: разомкнут — %2</translation>
     </message>
     <message>
         <source>%1</source>

@@ -1,0 +1,113 @@
+// The circuit's explanations as the desktop shows them: elements and places
+// by the sheet's designations, in English and in Russian, never by the
+// identifiers the scripts and the log use (which keep them: test_scenarios).
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QtTest>
+#include <set>
+#include <sstream>
+
+#include "TCircuit.h"
+#include "TCircuitWords.h"
+#include "TScenarioRunner.h"
+#include "TScenarioScript.h"
+#include "Unit1.h"
+
+using namespace karvelin;
+
+class CircuitWordsTest : public QObject {
+  Q_OBJECT
+
+  // A window after a script, as karvelin-sim plays it.
+  struct Window {
+    TScenarioRunner runner;
+    explicit Window(const char* script) {
+      TScenarioScript parsed;
+      if (!parsed.Parse(script, runner.Catalog())) qFatal("%s", parsed.Error()->Message.c_str());
+      std::ostringstream log;
+      runner.Run(parsed, log);
+    }
+    const TCircuit& Circuit() { return runner.Form().Circuit(); }
+    QString Why(const char* element) {
+      return QString::fromStdString(TCircuitWords::Explainer(Circuit()).Explain(Circuit().FeedIndex(element)).Why);
+    }
+  };
+
+  // Every identifier the circuit's terms cite, as a whole word.
+  static QRegularExpression Identifiers(const TCircuit& c) {
+    std::set<std::string> names;
+    for (int t = 0; t < c.TermCount(); ++t) names.insert(c.TermElement(t));
+    QStringList alternatives;
+    for (const std::string& n : names) alternatives << QRegularExpression::escape(QString::fromStdString(n));
+    return QRegularExpression(QStringLiteral("(?<![\\w.])(%1)(?![\\w])").arg(alternatives.join('|')));
+  }
+
+ private slots:
+  void explanationsNameTheSheetInBothLanguages_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("says");
+    const char* rest = "set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nwait 3000\n";
+    QTest::newRow("en contact") << "en" << "wait 3000" << "NPS"
+                                << "СП 8-22СП 11-12 front open — section 8-22СП occupied; "
+                                   "22/24В open — the button «22/24В» is not pressed; "
+                                   "СП-6 стр18 running open — the first point machine's motor is stopped; "
+                                   "500МК open — the hold of НПС is over";
+    QTest::newRow("ru contact") << "ru" << "wait 3000" << "NPS"
+                                << "разомкнут фронтовой контакт СП 8-22СП 11-12 — секция 8-22СП занята; ";
+    QTest::newRow("en box") << "en" << rest << "SP" << "the box «8-22СП» closed — the box «8-22СП» is checked";
+    QTest::newRow("ru box") << "ru" << rest << "SP" << "флажок «8-22СП»: замкнут — ";
+    QTest::newRow("en auto-switch") << "en" << rest << "OK" << "автопереключатель СП-6 стр20 back closed";
+    QTest::newRow("en terminal") << "en" << QString(rest) + "fault PK2.4 loose\nwait 1000\n" << "PK2"
+                                 << "cut off: the terminal ПК стр20 4 is loose";
+    QTest::newRow("ru terminal") << "ru" << QString(rest) + "fault PK2.4 loose\nwait 1000\n" << "PK2"
+                                 << "ПК стр20 4";
+    QTest::newRow("en wire") << "en" << QString(rest) + "fault WIRE:PK2.4-PK_K1.12 broken\nwait 1000\n" << "PK2"
+                             << "cut off: the wire ПК стр18 12 – ПК стр20 4 is broken";
+  }
+
+  void explanationsNameTheSheetInBothLanguages() {
+    QFETCH(QString, language);
+    QFETCH(QString, script);
+    QFETCH(QString, element);
+    QFETCH(QString, says);
+    QTranslator ru;
+    QVERIFY(ru.load(":/i18n/circuit_ru.qm"));
+    if (language == "ru") QCoreApplication::installTranslator(&ru);
+    Window w(script.toUtf8().constData());
+    const QString why = w.Why(element.toUtf8().constData());
+    QCoreApplication::removeTranslator(&ru);
+    QVERIFY2(why.contains(says), qPrintable(why));
+  }
+
+  // No explanation of any feed, in either language, at rest or mid-throw,
+  // cites an identifier; the log's explain keeps them.
+  void noIdentifierInAnyExplanation() {
+    QTranslator ru;
+    QVERIFY(ru.load(":/i18n/circuit_ru.qm"));
+    for (const char* when : {"wait 3000", "set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nwait 3000\n"
+                                          "select rg_sk 2\nwait 1500"}) {
+      Window w(when);
+      const QRegularExpression identifier = Identifiers(w.Circuit());
+      for (bool russian : {false, true}) {
+        if (russian) QCoreApplication::installTranslator(&ru);
+        for (int feed = 0; feed < w.Circuit().FeedCount(); ++feed) {
+          const QString why =
+              QString::fromStdString(TCircuitWords::Explainer(w.Circuit()).Explain(feed).Why);
+          const auto found = identifier.match(why);
+          QVERIFY2(!found.hasMatch(), qPrintable(found.captured(1) + " in: " + why));
+        }
+        QCoreApplication::removeTranslator(&ru);
+      }
+      std::ostringstream log;
+      TScenarioScript explain;
+      QVERIFY(explain.Parse("explain NPS", w.runner.Catalog()));
+      w.runner.Run(explain, log);
+      QVERIFY2(identifier.match(QString::fromStdString(log.str())).hasMatch(), log.str().c_str());
+    }
+  }
+};
+
+QTEST_MAIN(CircuitWordsTest)
+#include "CircuitWordsTest.moc"
