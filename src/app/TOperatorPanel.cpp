@@ -90,7 +90,7 @@ TOperatorPanel::TOperatorPanel(TSessionContext& context, QWidget* parent)
     const QSignalBlocker block(speed);
     const int p = FForm.tb_speed->Position();
     speed->setValue(p);
-    factor->setText(p == 0 ? tr("pause") : QStringLiteral("%1×").arg(p * 0.2, 0, 'g', 3));
+    factor->setText(p == 0 ? tr("pause") : TSimulationTime::FactorText(p));
   };
   refreshSpeed();
   FRefresher.Bind(FForm.tb_speed, refreshSpeed);
@@ -100,13 +100,11 @@ TOperatorPanel::TOperatorPanel(TSessionContext& context, QWidget* parent)
   speedRow->addWidget(factor);
   form->addRow(tr("Speed"), speedRow);
   auto* presets = new QHBoxLayout;
-  const QString presetTexts[] = {QStringLiteral("0.2×"), QStringLiteral("1×"), QStringLiteral("2×"),
-                                 QStringLiteral("5×")};
   for (int i = 0; i < 4; ++i) {
-    auto* b = new QPushButton(presetTexts[i]);
+    const int position = TSimulationTime::Presets[i];
+    auto* b = new QPushButton(TSimulationTime::FactorText(position));
     b->setObjectName(QStringLiteral("op_preset_%1").arg(i));
     b->setAutoDefault(false);
-    const int position = TSimulationTime::Presets[i];
     connect(b, &QPushButton::clicked, this, [this, position] { FContext.Time.SetPosition(position); });
     presets->addWidget(b);
   }

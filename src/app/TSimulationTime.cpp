@@ -1,13 +1,20 @@
 #include "TSimulationTime.h"
 
+#include <QLocale>
 #include <sstream>
 
 #include "TEventLog.h"
+#include "TLanguage.h"
 #include "TRealTimeDriver.h"
 #include "TScheduler.h"
 #include "Unit1.h"
 
 namespace karvelin {
+
+QString TSimulationTime::FactorText(int position) {
+  // A position is a fifth: exact in tenths, written without trailing zeros.
+  return QLocale(TLanguage::Current()).toString(position / 5.0, 'g', 3) + QChar(0x00D7);
+}
 
 TSimulationTime::TSimulationTime(TForm1& form, TScheduler& scheduler, TRealTimeDriver& driver)
     : FForm(form), FScheduler(scheduler), FDriver(driver) {

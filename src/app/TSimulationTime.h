@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <cstdint>
 
 #include "TChangeObserver.h"
@@ -22,6 +23,12 @@ class TSimulationTime : public TChangeObserver {
   static constexpr std::int64_t MaxStep = 10000;
   // The presets: 0.2x, 1x, 2x, 5x (a position is 0.2x).
   static constexpr int Presets[] = {1, 5, 10, 25};
+
+  // A position's speed as a person reads it, the same in the menus, the
+  // presets and the panel: "0.2×", "5×", with the decimal separator of the
+  // program's language ("0,2×" in Russian). Position 0 is the pause, which
+  // the caller words.
+  static QString FactorText(int position);
 
   TSimulationTime(TForm1& form, TScheduler& scheduler, TRealTimeDriver& driver);
   ~TSimulationTime() override;

@@ -12,6 +12,7 @@
 
 #include "TLanguage.h"
 #include "TPaintedIcon.h"
+#include "TSimulationTime.h"
 
 namespace karvelin {
 
@@ -53,9 +54,10 @@ TWorkspaceMenus::TWorkspaceMenus(QMainWindow& window) : QObject(&window), FWindo
   FSimulation->addSeparator();
   FToolBar->addSeparator();
   const char* speedNames[] = {"actionSpeed02", "actionSpeed1", "actionSpeed2", "actionSpeed5"};
-  const QString speedTexts[] = {tr("Speed 0.2×"), tr("Speed 1×"), tr("Speed 2×"), tr("Speed 5×")};
   for (std::size_t i = 0; i < Speeds.size(); ++i) {
-    Speeds[i] = Make(speedNames[i], speedTexts[i], QKeySequence(Qt::CTRL | (Qt::Key_1 + int(i))));
+    // The factor written as the operator panel writes it.
+    Speeds[i] = Make(speedNames[i], tr("Speed %1").arg(TSimulationTime::FactorText(TSimulationTime::Presets[i])),
+                     QKeySequence(Qt::CTRL | (Qt::Key_1 + int(i))));
     FSimulation->addAction(Speeds[i]);
   }
 

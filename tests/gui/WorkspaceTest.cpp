@@ -37,6 +37,7 @@
 #include "TElementDetailsPanel.h"
 #include "TPointMachineView3D.h"
 #include "TViewer3DPanel.h"
+#include "TLanguage.h"
 #include "TMainWindow.h"
 #include "TPointNames.h"
 #include "TProgram.h"
@@ -213,6 +214,25 @@ class WorkspaceTest : public QObject {
     const QRect placed = TWorkspace::Placement(frame, {236, 139}, available);
     QCOMPARE(placed, expected);
     QVERIFY(available.contains(placed));
+  }
+
+  // The speed presets read alike on the operator panel and in the menu, with
+  // the decimal separator of the program's language.
+  void speedFactorsWrittenAlike() {
+    for (const char* language : {"en", "ru"}) {
+      TLanguage::Choose(language);
+      Fixture f;
+      f.ShowDock("OperatorDock");
+      const char* menu[] = {"actionSpeed02", "actionSpeed1", "actionSpeed2", "actionSpeed5"};
+      for (int i = 0; i < 4; ++i) {
+        const QString preset = f.Panel<QPushButton>(QStringLiteral("op_preset_%1").arg(i))->text();
+        QVERIFY2(f.Workspace().Action(menu[i])->text().endsWith(' ' + preset), qPrintable(preset));
+      }
+      QCOMPARE(f.Panel<QPushButton>("op_preset_0")->text(), QString(language == QLatin1String("ru") ? "0,2×" : "0.2×"));
+      f.Trigger("actionSpeed02");
+      QCOMPARE(f.Panel<QLabel>("op_speed_text")->text(), f.Panel<QPushButton>("op_preset_0")->text());
+      TLanguage::Choose({});
+    }
   }
 
   void operatorPanelAndSheetMoveTogether_data() {
@@ -520,7 +540,10 @@ class WorkspaceTest : public QObject {
     QVERIFY2(fed.contains("<b>fed</b>") && fed.contains("Why") && fed.contains("Terms of its circuit") &&
                  fed.contains(">closed<"),
              qPrintable(fed));
-    QVERIFY2(panel->Text().contains("PK") && panel->Text().contains("Terms of its circuit"), qPrintable(panel->Text()));
+    // Named as the sheet names them, its terms too: no program identifier.
+    QVERIFY2(panel->Text().contains("ПК стр18") && panel->Text().contains("Terms of its circuit") &&
+                 panel->Text().contains("ОК 11-12") && !panel->Text().contains("PK") && !panel->Text().contains("_K"),
+             qPrintable(panel->Text()));
     f.Form().rg_sk->SetItemIndex(2);
     f.Run(10000);
     QCoreApplication::processEvents();

@@ -772,22 +772,6 @@
         <translation>Перезапуск: к исходному состоянию</translation>
     </message>
     <message>
-        <source>Speed 0.2×</source>
-        <translation>Скорость 0,2×</translation>
-    </message>
-    <message>
-        <source>Speed 1×</source>
-        <translation>Скорость 1×</translation>
-    </message>
-    <message>
-        <source>Speed 2×</source>
-        <translation>Скорость 2×</translation>
-    </message>
-    <message>
-        <source>Speed 5×</source>
-        <translation>Скорость 5×</translation>
-    </message>
-    <message>
         <source>Zoom &amp;in</source>
         <translation>&amp;Увеличить</translation>
     </message>
@@ -858,6 +842,10 @@
     <message>
         <source>Pause</source>
         <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Speed %1</source>
+        <translation>Скорость %1</translation>
     </message>
 </context>
 </TS>
