@@ -60,6 +60,7 @@ class TWorkspace : public QMainWindow {
   // panels that can name one (the meter names a wire) ask it. Tell the
   // session's context `namingChanged` when what may be named changes.
   void SetNaming(TSessionContext::TNaming naming) { FNaming = std::move(naming); }
+  const TSessionContext::TNaming& Naming() const { return FNaming; }
   // A command by its object name, for tests and tools that drive the window
   // as a user would.
   QAction* Action(const char* objectName) const;

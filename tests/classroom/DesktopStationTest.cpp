@@ -22,6 +22,8 @@
 #include "TDesktopProgram.h"
 #include "TBoardView.h"
 #include "TExercisePanel.h"
+#include "TExerciseResult.h"
+#include "TSessionContext.h"
 #include "TMainWindow.h"
 #include "TProgram.h"
 #include "TStateDump.h"
@@ -145,6 +147,7 @@ class DesktopStationTest : public QObject {
     QVERIFY(!Workspace().centralWidget()->isEnabled());
     QWidget* said = Station->MessageBar()->findChild<QWidget*>("ClassFrozenText");
     QVERIFY(Station->MessageBar()->isVisible() && said->isVisible());
+    QVERIFY(!Workspace().Naming().Open());
     const std::int64_t held = Desktop->Program().Scheduler().Now();
     QTest::qWait(400);
     QCOMPARE(Desktop->Program().Scheduler().Now(), held);
@@ -192,6 +195,22 @@ class DesktopStationTest : public QObject {
     QCOMPARE(Record.Attempts().front().Trainee, QString("Анна"));
     QVERIFY(Record.Attempts().front().Solved);
     QCOMPARE(Station->Node()->Owed(), std::size_t(0));
+  }
+
+  // What the trainee names (from the meter's panel too, which names through
+  // the workspace) goes to the class's attempt: a second exercise, solved by
+  // naming its fault, recorded once more.
+  void namingTheFaultSolvesTheNextExercise() {
+    QVERIFY(Console->Send("station-01", TClassMessage("exercise")
+                                            .Set("name", "04-minus-no-go")
+                                            .SetBody(ExerciseText("04-minus-no-go.exercise"))));
+    QVERIFY(QTest::qWaitFor([this] { return Engine().Phase() == TStationEngine::TPhase::Running; }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return Workspace().Naming().Open(); }, 2000));
+    Workspace().Naming().Name("PPS");
+    QCOMPARE(Engine().Log().back().Command, std::string("name PPS"));
+    QVERIFY(QTest::qWaitFor([this] { return Engine().Phase() == TStationEngine::TPhase::Solved; }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return Record.Count() == 2; }, 10000));
+    QVERIFY(!Workspace().Naming().Open());
   }
 
   void leavingIsSeenAtOnce() {

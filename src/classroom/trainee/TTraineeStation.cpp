@@ -31,6 +31,7 @@
 #include "TPointNames.h"
 #include "TProgram.h"
 #include "TStationNode.h"
+#include "TSessionContext.h"
 #include "TWorkspace.h"
 #include "TWorkspaceMenus.h"
 #include "TDockRegistry.h"
@@ -172,6 +173,15 @@ TTraineeStation::TTraineeStation(TWorkspace& workspace) : FWorkspace(workspace) 
     FRefused = tr("You left the class: the window was started afresh.");
     ShowConnection();
   });
+  // While a class's exercise runs, what the trainee names (from the meter's
+  // panel too: a wire between the leads) goes to it; otherwise to whoever
+  // named before (the bench, for the trainee's own exercises).
+  FOwnNaming = workspace.Naming();
+  workspace.SetNaming({[this] { return ClassNaming() || (FOwnNaming.Open && FOwnNaming.Open()); },
+                       [this](const std::string& place) {
+                         if (ClassNaming()) NameElement(place);
+                         else if (FOwnNaming.Name) FOwnNaming.Name(place);
+                       }});
   FFollow = new QTimer(this);
   FFollow->setInterval(kFollowMs);
   connect(FFollow, &QTimer::timeout, this, &TTraineeStation::Follow);
@@ -179,7 +189,20 @@ TTraineeStation::TTraineeStation(TWorkspace& workspace) : FWorkspace(workspace) 
   ShowExercise();
 }
 
-TTraineeStation::~TTraineeStation() { Leave(); }
+TTraineeStation::~TTraineeStation() {
+  Leave();
+  FWorkspace.SetNaming(FOwnNaming);
+}
+
+bool TTraineeStation::ClassNaming() const {
+  return FNode && FNode->Engine().Phase() == TStationEngine::TPhase::Running && !FFrozen;
+}
+
+void TTraineeStation::TellNaming() {
+  if (ClassNaming() == FNamingTold) return;
+  FNamingTold = ClassNaming();
+  if (TSessionContext* context = FWorkspace.Context()) emit context->namingChanged();
+}
 
 void TTraineeStation::JoinAtStart(const TClassCredentials& given, const QString& credentialsFile,
                                   const QString& trainee) {
@@ -390,6 +413,7 @@ void TTraineeStation::ShowExercise() {
 }
 
 void TTraineeStation::Follow() {
+  TellNaming();
   if (!FNode) return;
   // The station says what changed on the sheet since.
   FNode->Sync();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "TBrokerLink.h"
+#include "TSessionContext.h"
 
 class QAction;
 class QDockWidget;
@@ -83,11 +84,17 @@ class TTraineeStation : public QObject {
   void AskName();
   void NameElement(const std::string& element);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Whether the class's exercise takes what the trainee names now.
+  bool ClassNaming() const;
+  // Tells the session's panels when that changed.
+  void TellNaming();
 
   TWorkspace& FWorkspace;
   std::unique_ptr<TStationNode> FNode;
   TClassCredentials FCredentials;
   QString FOutboxFolder;
+  TSessionContext::TNaming FOwnNaming;  // who named before the class
+  bool FNamingTold = false;
   bool FRestarting = false;  // the station's own restart of the window
   bool FConnected = false;
   QString FRefused;
