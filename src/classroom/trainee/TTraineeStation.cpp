@@ -164,6 +164,9 @@ TTraineeStation::TTraineeStation(TWorkspace& workspace) : FWorkspace(workspace) 
   FBanner->setWidget(bar);
   workspace.addDockWidget(Qt::TopDockWidgetArea, FBanner);
   FBanner->hide();
+  // The window's arrangement, restored when it opens, may have the bar open
+  // from a message of an earlier run: it shows only what this run has to say.
+  QTimer::singleShot(0, this, &TTraineeStation::ShowBanner);
 
   // A window started afresh under the station, other than by the station
   // itself, ends its part in the class.
