@@ -14,7 +14,7 @@ struct TBusyHour {
   static constexpr int HalfCycleMs = 2000;
 
   karvelin::TScenarioRunner Runner;
-  karvelin::TTimingRecorder Recorder{Runner.Form(), Runner.Scheduler()};
+  karvelin::TTimingRecorder Recorder{Runner.Form()};
 
   TBusyHour() {
     std::string text = "set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nspeed 25\nwait 2000\n";

@@ -27,6 +27,20 @@ class TCircuitWords {
   // «8-22СП»").
   static TCircuitNames Names(const TCircuit& circuit);
   static TCircuitExplainer Explainer(const TCircuit& circuit);
+
+  // An element or a place of the drawing as a fault names it ("SP_K1",
+  // "PK2.4", "WIRE:A-B"), as the sheet names it; with the circuit, an
+  // element the sheet gives no name by its role.
+  static QString Faulty(std::string_view name, const TCircuit* circuit = nullptr);
+  // A fault kind by its name in scripts ("front-open"), in words.
+  static QString FaultKind(std::string_view name);
+  // A node of the netlist, where the meter's leads go ("NPS.1"), as the
+  // sheet names it ("НПС 1"); one without a name there is a junction.
+  static QString Point(std::string_view node);
+  // A change of faults as the attempt records it ("fault SP_K1 front-open",
+  // "repair SP_K1", "repair all"), in words: "СП 8-22СП 11-12: front side
+  // never closes".
+  static QString FaultChange(std::string_view change, const TCircuit* circuit = nullptr);
 };
 
 }  // namespace karvelin

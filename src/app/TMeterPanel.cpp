@@ -18,7 +18,7 @@
 #include "TMeter.h"
 #include "TMeterLeads.h"
 #include "TNetlist.h"
-#include "TPointNames.h"
+#include "TCircuitWords.h"
 #include "TAidsState.h"
 #include "TSessionContext.h"
 #include "TScheduler.h"
@@ -101,8 +101,7 @@ bool TMeterPanel::ToolOn() const {
 }
 
 QString TMeterPanel::PointName(const TMeter& meter, int point) {
-  const std::string name = TPointNames::OnSheet(meter.PointName(point));
-  return name.empty() ? tr("junction") : QString::fromStdString(name);
+  return TCircuitWords::Point(meter.PointName(point));
 }
 
 bool TMeterPanel::PutLeadAt(double x, double y, double radius) {

@@ -122,6 +122,7 @@ class TCircuit {
   // ---- faults ----
   // Names as scripts write them: "front-open", ..., "burnt-out"; "none".
   static const char* FaultName(TFaultKind kind) { return TCircuitFaults::Name(kind); }
+  static const char* FaultWords(TFaultKind kind) { return TCircuitFaults::Words(kind); }
   static TFaultKind FaultByName(std::string_view name, bool& known) { return TCircuitFaults::ByName(name, known); }
   // The faults this element can have (empty: none, or no such element):
   // contacts front-open, back-open, front-welded, back-welded; relays other

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CircuitText.h"
 #include "TNetlist.h"
 #include "TNetlistCuts.h"
 
@@ -9,17 +10,25 @@ namespace karvelin {
 
 namespace {
 
+// Each kind by its name in scripts and in words for a person (a source
+// text of the "Circuit" context).
 struct TFaultNameRow {
   TFaultKind Kind;
   const char* Name;
+  const char* Words;
 };
 constexpr TFaultNameRow kFaultNames[] = {
-    {TFaultKind::None, "none"},           {TFaultKind::FrontOpen, "front-open"},
-    {TFaultKind::BackOpen, "back-open"},  {TFaultKind::FrontWelded, "front-welded"},
-    {TFaultKind::BackWelded, "back-welded"}, {TFaultKind::CoilOpen, "coil-open"},
-    {TFaultKind::Stuck, "stuck"},         {TFaultKind::Obstructed, "obstructed"},
-    {TFaultKind::Broken, "broken"},       {TFaultKind::BurntOut, "burnt-out"},
-    {TFaultKind::Loose, "loose"},
+    {TFaultKind::None, "none", QT_TRANSLATE_NOOP("Circuit", "no fault")},
+    {TFaultKind::FrontOpen, "front-open", QT_TRANSLATE_NOOP("Circuit", "front side never closes")},
+    {TFaultKind::BackOpen, "back-open", QT_TRANSLATE_NOOP("Circuit", "back side never closes")},
+    {TFaultKind::FrontWelded, "front-welded", QT_TRANSLATE_NOOP("Circuit", "front side welded shut")},
+    {TFaultKind::BackWelded, "back-welded", QT_TRANSLATE_NOOP("Circuit", "back side welded shut")},
+    {TFaultKind::CoilOpen, "coil-open", QT_TRANSLATE_NOOP("Circuit", "coil open")},
+    {TFaultKind::Stuck, "stuck", QT_TRANSLATE_NOOP("Circuit", "armature stuck")},
+    {TFaultKind::Obstructed, "obstructed", QT_TRANSLATE_NOOP("Circuit", "point obstructed")},
+    {TFaultKind::Broken, "broken", QT_TRANSLATE_NOOP("Circuit", "wire broken")},
+    {TFaultKind::BurntOut, "burnt-out", QT_TRANSLATE_NOOP("Circuit", "lamp burnt out")},
+    {TFaultKind::Loose, "loose", QT_TRANSLATE_NOOP("Circuit", "terminal loose")},
 };
 
 constexpr std::string_view kWirePrefix = "WIRE:";
@@ -30,6 +39,12 @@ const char* TCircuitFaults::Name(TFaultKind kind) {
   for (const TFaultNameRow& r : kFaultNames)
     if (r.Kind == kind) return r.Name;
   return "none";
+}
+
+const char* TCircuitFaults::Words(TFaultKind kind) {
+  for (const TFaultNameRow& r : kFaultNames)
+    if (r.Kind == kind) return r.Words;
+  return kFaultNames[0].Words;
 }
 
 TFaultKind TCircuitFaults::ByName(std::string_view name, bool& known) {

@@ -42,6 +42,9 @@ class TCircuitFaults {
 
   // Names as scripts write them: "front-open", ..., "burnt-out"; "none".
   static const char* Name(TFaultKind kind);
+  // A kind in words for a person, a source text of the "Circuit" context
+  // (CircuitText.h): "front side never closes", ..., "no fault".
+  static const char* Words(TFaultKind kind);
   static TFaultKind ByName(std::string_view name, bool& known);
 
   TCircuitFaults(TLookup term, TLookup row);

@@ -5,6 +5,41 @@
 
 namespace karvelin {
 
+namespace {
+
+// A picture by the branches it draws: an auto-switch's pairs by their
+// machine and posts, anything else by its element's designation (two
+// elements of one group, such as the point switch's positions, by the group's).
+std::string OfPicture(std::string_view picture) {
+  const TNetlist& net = TMeter::SheetNetlist();
+  std::string owner, parts, group;
+  int elements = 0;
+  const auto add = [&parts](const std::string& part) {
+    if ((", " + parts + ", ").find(", " + part + ", ") == std::string::npos) parts += (parts.empty() ? "" : ", ") + part;
+  };
+  for (const TNetBranch& b : net.Branches()) {
+    if (b.Attribute("drawn") != picture) continue;
+    if (b.Kind == TNetBranchKind::AutoSwitch) {
+      owner = TPointNames::Designation(b.Attribute("motor"));
+      const auto post = [&](int node) {
+        const std::string shown = TPointNames::OnSheet(net.Nodes()[std::size_t(node)].Name);
+        return shown.substr(shown.rfind(' ') + 1);
+      };
+      add(post(b.A) + '-' + post(b.B));
+    } else {
+      const std::size_t before = parts.size();
+      add(TPointNames::Designation(b.Element));
+      if (parts.size() != before) ++elements;
+      group = b.Element.substr(0, b.Element.find('_'));
+    }
+  }
+  if (!owner.empty()) return owner + ' ' + parts;
+  if (elements > 1 && !net.Designation(group).empty()) return std::string(net.Designation(group));
+  return parts;
+}
+
+}  // namespace
+
 std::string TPointNames::Designation(std::string_view element) {
   const std::string_view shown = TMeter::SheetNetlist().Designation(element);
   return std::string(shown.empty() ? element : shown);
@@ -13,6 +48,7 @@ std::string TPointNames::Designation(std::string_view element) {
 std::string TPointNames::OfElement(std::string_view element) {
   std::string shown = Designation(element);
   if (shown != element) return shown;
+  if (std::string picture = OfPicture(element); !picture.empty()) return picture;
   const TNetlist& net = TMeter::SheetNetlist();
   const std::string own = std::string(element) + '.';
   std::string relay, springs;
@@ -35,22 +71,19 @@ std::string TPointNames::OfElement(std::string_view element) {
   return relay.empty() ? shown : relay + ' ' + springs;
 }
 
-std::string TPointNames::OfPlace(std::string_view place) {
+std::string TPointNames::OfPlace(std::string_view place, std::string_view junction) {
   constexpr std::string_view kWire = "WIRE:";
-  if (!place.starts_with(kWire)) {
-    std::string shown = OnSheet(place);
-    return shown.empty() ? std::string(place) : shown;
-  }
   const TNetlist& net = TMeter::SheetNetlist();
+  const auto end = [&](std::string_view node) {
+    std::string shown = OnSheet(node);
+    return shown.empty() ? std::string(junction) : shown;
+  };
+  if (!place.starts_with(kWire)) return net.NodeIndex(place) < 0 ? std::string(place) : end(place);
   const std::string_view name = place.substr(kWire.size());
   const int wire = net.WireIndex(name);
   if (wire < 0) return std::string(name);
   const TNetWire& w = net.Wires()[std::size_t(wire)];
-  const std::string a = OnSheet(net.Nodes()[std::size_t(w.A)].Name);
-  const std::string b = OnSheet(net.Nodes()[std::size_t(w.B)].Name);
-  if (a.empty() && b.empty()) return std::string(name);
-  if (a.empty() || b.empty()) return a + b;
-  return a + " – " + b;
+  return end(net.Nodes()[std::size_t(w.A)].Name) + " – " + end(net.Nodes()[std::size_t(w.B)].Name);
 }
 
 std::string TPointNames::OnSheet(std::string_view node) { return TMeter::SheetNetlist().ShownName(node); }

@@ -17,13 +17,15 @@ class TPointNames {
   // An element as the sheet names it: a relay, machine or lamp by its
   // designation ("ОК"), a contact by its relay's and its springs' numbers
   // ("НПС 61-62", "НПС 21-22-23" for a front and a back on one common
-  // spring); its own name when the sheet gives it none.
+  // spring), a picture by what it draws (a machine's auto-switch pairs
+  // "СП-6 стр18 41-42, 31-32", the point switch); its own name when the
+  // sheet gives it none.
   static std::string OfElement(std::string_view element);
   // A place of the drawing as faults name it, as the sheet names it: a
   // terminal ("PK2.4" -> "ПК стр20 4"), a wire segment ("WIRE:NPS.1-П" ->
-  // "НПС 1 – П") by its named ends (a junction end left out, the script's
-  // name "A-B" when neither end has a name on the sheet).
-  static std::string OfPlace(std::string_view place);
+  // "НПС 1 – П") by its ends, an end without a name on the sheet called
+  // `junction`.
+  static std::string OfPlace(std::string_view place, std::string_view junction);
 };
 
 }  // namespace karvelin

@@ -6,6 +6,8 @@
 // them until it is closed.
 #include <QAction>
 #include <QDockWidget>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -180,7 +182,10 @@ class InstructorBenchTest : public QObject {
     QVERIFY(report.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(report.readAll());
     QVERIFY(html.contains("&lt;Ivanov&gt;"));
-    QVERIFY(html.contains("OK"));
+    // ОК by its designation, in the report and the dock: never the Latin "OK".
+    QVERIFY2(html.contains("<td>ОК</td>") && html.contains("<td>ПК стр18</td>") && !html.contains("OK"),
+             qPrintable(html));
+    QVERIFY(karvelin::TExercisePanel::ResultText(r).contains("named wrongly: ОК"));
     QVERIFY(bench.SaveActions(dir.filePath("actions.txt"), error));
     QVERIFY(QFile::exists(dir.filePath("actions.txt")));
   }
@@ -539,6 +544,14 @@ class InstructorBenchTest : public QObject {
     program.Show();
     QVERIFY(InstructorMenuShown(program));
     QVERIFY2(bench.OpenExercise(dir.filePath("e.exercise"), error), qPrintable(error));
+    // The instructor's panel lists the elements as the sheet names them and
+    // the faults in words.
+    program.Workspace().findChild<QDockWidget*>("InstructorDock")->show();
+    auto* table = program.Workspace().findChild<QTableWidget*>("FaultTable");
+    QVERIFY(table && !table->findItems("НПС 61-62", Qt::MatchExactly).isEmpty());
+    QVERIFY(table->findItems("NPS_K1", Qt::MatchExactly).isEmpty());
+    auto* kinds = program.Workspace().findChild<QComboBox*>("fault_NPS_K1");
+    QVERIFY(kinds && kinds->findText("front side never closes") >= 0 && kinds->findText("front-open") < 0);
     QCOMPARE(bench.RunInstructorCommand("fault PK coil-open"), std::string());
     QVERIFY2(bench.PlayScript(dir.filePath("fault.txt"), error), qPrintable(error));
     QTRY_VERIFY(!bench.Player()->Playing());
@@ -549,8 +562,10 @@ class InstructorBenchTest : public QObject {
     QVERIFY2(changes[2].ends_with(" script fault PPS stuck"), changes[2].c_str());
     QVERIFY(bench.SaveReport(dir.filePath("r.html"), "I", error));
     const QString html = QString::fromUtf8(Contents(dir.filePath("r.html")));
-    QVERIFY(html.contains("<td>instructor</td><td>fault PK coil-open</td>"));
-    QVERIFY(html.contains("<td>script</td><td>repair NPS_K1</td>"));
+    // The changes in words, the elements as the sheet names them.
+    QVERIFY2(html.contains("<td>instructor</td><td>ПК стр18: coil open</td>"), qPrintable(html));
+    QVERIFY(html.contains("<td>script</td><td>НПС 61-62 repaired</td>"));
+    QVERIFY(html.contains("<td>script</td><td>ППС: armature stuck</td>"));
   }
 
   // A sealed exercise opens in the trainee's window with the centre's key

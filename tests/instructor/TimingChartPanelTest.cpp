@@ -30,7 +30,7 @@ using karvelin::TTimingChartView;
 class TimingChartPanelTest : public QObject {
   Q_OBJECT
   karvelin::TScenarioRunner FRunner;
-  karvelin::TTimingRecorder FRecorder{FRunner.Form(), FRunner.Scheduler()};
+  karvelin::TTimingRecorder FRecorder{FRunner.Form()};
 
   // The x of a time in the view, and the y of the middle of a row shown.
   static int XOf(const TTimingChartView& v, double t) { return int(TTimingChartView::NameWidth + (t - v.Left()) / v.Scale()); }
@@ -150,7 +150,8 @@ class TimingChartPanelTest : public QObject {
     };
     std::map<QString, QStringList> offered;
     for (int row = 0; row < table.rowCount(); ++row) {
-      const QString name = table.item(row, 0)->text();
+      // The row shows the sheet's name and keeps the element's own.
+      const QString name = table.item(row, 0)->data(Qt::UserRole).toString();
       offered[name] = kinds(row);
       QVERIFY2(!offered[name].isEmpty(), qPrintable(name));
       for (const QString& kind : offered[name]) {

@@ -30,7 +30,7 @@ fs::path Scratch() { return karvelin::ScratchFolder(); }
 // A throw to minus and back by the point switch, recorded from time 0.
 struct TRecordedThrow {
   karvelin::TScenarioRunner Runner;
-  karvelin::TTimingRecorder Recorder{Runner.Form(), Runner.Scheduler()};
+  karvelin::TTimingRecorder Recorder{Runner.Form()};
   std::string Log;
   std::string Vcd;
 
@@ -194,7 +194,7 @@ TEST(TimingChart, SimRefusesADumpOntoWhatIsNotARegularFile) {
 
 TEST(TimingChart, RowsChangingTwiceInOneMillisecondKeepTheLastLevel) {
   karvelin::TScenarioRunner runner;
-  karvelin::TTimingRecorder recorder(runner.Form(), runner.Scheduler());
+  karvelin::TTimingRecorder recorder(runner.Form());
   karvelin::TScenarioHooks hooks;
   hooks.Observers = {&recorder};
   // SP is fed and dropped again in the same millisecond: nothing to show;
@@ -204,6 +204,42 @@ TEST(TimingChart, RowsChangingTwiceInOneMillisecondKeepTheLastLevel) {
   ASSERT_EQ(recorder.ChangeCount(coil), 1u);
   EXPECT_EQ(recorder.Change(coil, 0).Time, 20);
   EXPECT_EQ(recorder.Change(coil, 0).Level, TLevel::High);
+}
+
+}  // namespace
+
+namespace {
+
+// The chart and the dump tell the circuit's time: a throw at 5x shows the
+// durations it shows at 1x (НПС picks up 702 ms after its coil is fed, the
+// motors run 1.5 s), not a fifth of them.
+TEST(TimingChart, DurationsAreTheCircuitsWhateverTheSpeed) {
+  std::int64_t pickUp[2] = {}, running[2] = {};
+  for (int fast : {0, 1}) {
+    karvelin::TScenarioRunner runner;
+    karvelin::TTimingRecorder recorder(runner.Form());
+    karvelin::TScenarioHooks hooks;
+    hooks.Observers = {&recorder};
+    karvelin::PlayScript(runner,
+                         std::string("set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nwait 3000\n") +
+                             (fast ? "speed 25\nselect rg_sk 2\nwait 2400\n" : "select rg_sk 2\nwait 12000\n"),
+                         hooks);
+    const auto first = [&](const char* row, TLevel level) {
+      const auto s = std::size_t(recorder.Find(row));
+      for (std::size_t i = 0; i < recorder.ChangeCount(s); ++i)
+        if (recorder.Change(s, i).Level == level) return recorder.Change(s, i).Time;
+      return std::int64_t(-1);
+    };
+    pickUp[fast] = first("NPS neutral", TLevel::High) - first("NPS coil", TLevel::High);
+    running[fast] = first("Dvigatel running", TLevel::Low) - first("Dvigatel running", TLevel::High);
+    EXPECT_GE(recorder.Now(), fast ? 3000 + 5 * 2400 : 15000);
+  }
+  // At 5x the passes come at other moments of the circuit's time: within a
+  // pass or two of each other (a fifth would be 140 ms and 300 ms).
+  EXPECT_EQ(pickUp[0], 702);
+  EXPECT_NEAR(double(pickUp[1]), double(pickUp[0]), 40);
+  EXPECT_EQ(running[0], 1500);
+  EXPECT_NEAR(double(running[1]), double(running[0]), 100);
 }
 
 }  // namespace

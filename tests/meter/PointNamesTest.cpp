@@ -16,6 +16,9 @@ TEST(PointNames, ElementsAsTheSheetNamesThem) {
       {"NPS_K1", "НПС 61-62"},        // a front contact
       {"NPS_K3", "НПС 21-22-23"},     // a front and a back on one spring
       {"OK_PK1", "ОК 131-132"},       // its back spring is drawn as one of ППС's
+      {"DV_1", "СП-6 стр18 41-42, 31-32"},  // a picture of an auto-switch's pairs
+      {"im_sk", "стр. коммутатор"},          // the point switch's picture, both positions
+      {"im_bt", "22/24В"},                    // the button's
       {"no-such-element", "no-such-element"},
   };
   for (const auto& [element, shown] : cases) EXPECT_EQ(karvelin::TPointNames::OfElement(element), shown) << element;
@@ -27,8 +30,10 @@ TEST(PointNames, PlacesAsTheSheetNamesThem) {
       {"WIRE:PK2.4-PK_K1.12", "ПК стр18 12 – ПК стр20 4"},  // a wire, by its ends in the drawn order
       {"WIRE:PK_K1.12-PK2.4", "ПК стр18 12 – ПК стр20 4"},
       {"WIRE:no-such", "no-such"},
+      {"WIRE:@200,544-@200,587", "junction – junction"},
+      {"no-such", "no-such"},
   };
-  for (const auto& [place, shown] : cases) EXPECT_EQ(karvelin::TPointNames::OfPlace(place), shown) << place;
+  for (const auto& [place, shown] : cases) EXPECT_EQ(karvelin::TPointNames::OfPlace(place, "junction"), shown) << place;
 }
 
 }  // namespace

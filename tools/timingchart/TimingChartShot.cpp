@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   QApplication::setFont(font);
 
   karvelin::TScenarioRunner runner;
-  karvelin::TTimingRecorder recorder(runner.Form(), runner.Scheduler());
+  karvelin::TTimingRecorder recorder(runner.Form());
   karvelin::TScenarioScript script;
   script.Parse("set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nwait 3000\nselect rg_sk 2\nwait 9000\n",
                runner.Catalog());

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Circuit</name>
+    <message>
+        <source>junction</source>
+        <translation>узел</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>every fault repaired</source>
+        <translation>все неисправности устранены</translation>
+    </message>
+    <message>
+        <source>%1 repaired</source>
+        <translation>%1 исправлен</translation>
+    </message>
+</context>
+<context>
     <name>karvelin::TBoardAccessible</name>
     <message>
         <source>Circuit sheet</source>
@@ -551,10 +570,6 @@
     <message>
         <source>Takes both leads off the sheet (Escape)</source>
         <translation>Снимает оба щупа со схемы (Escape)</translation>
-    </message>
-    <message>
-        <source>junction</source>
-        <translation>узел</translation>
     </message>
     <message>
         <source>%1 V</source>

@@ -928,5 +928,49 @@
         <source>its circuit is closed, yet its coil is %1: %2</source>
         <translation>цепь замкнута, но обмотка без тока — %1: %2</translation>
     </message>
+    <message>
+        <source>no fault</source>
+        <translation>исправен</translation>
+    </message>
+    <message>
+        <source>front side never closes</source>
+        <translation>фронтовой контакт не замыкается</translation>
+    </message>
+    <message>
+        <source>back side never closes</source>
+        <translation>тыловой контакт не замыкается</translation>
+    </message>
+    <message>
+        <source>front side welded shut</source>
+        <translation>приварен фронтовой контакт</translation>
+    </message>
+    <message>
+        <source>back side welded shut</source>
+        <translation>приварен тыловой контакт</translation>
+    </message>
+    <message>
+        <source>coil open</source>
+        <translation>обрыв обмотки</translation>
+    </message>
+    <message>
+        <source>armature stuck</source>
+        <translation>якорь заклинило</translation>
+    </message>
+    <message>
+        <source>point obstructed</source>
+        <translation>препятствие: стрелка не доходит</translation>
+    </message>
+    <message>
+        <source>wire broken</source>
+        <translation>обрыв провода</translation>
+    </message>
+    <message>
+        <source>lamp burnt out</source>
+        <translation>перегорела лампа</translation>
+    </message>
+    <message>
+        <source>terminal loose</source>
+        <translation>ослаб зажим</translation>
+    </message>
 </context>
 </TS>

@@ -29,9 +29,12 @@ std::string TExerciseReport::Duration(std::int64_t ms) {
 
 std::string TExerciseReport::Html(const TLabels& l, const std::string& trainee, const std::string& title,
                                   const std::string& task, const TExerciseResult& r, const std::string& date) {
+  const auto shown = [](const std::function<std::string(const std::string&)>& name, const std::string& text) {
+    return Escape(name ? name(text) : text);
+  };
   auto list = [&](const std::vector<std::string>& names) {
     std::string s;
-    for (const std::string& n : names) s += (s.empty() ? "" : ", ") + Escape(n);
+    for (const std::string& n : names) s += (s.empty() ? "" : ", ") + shown(l.Element, n);
     return s.empty() ? Escape(l.Nothing) : s;
   };
   auto row = [](const std::string& key, const std::string& value) {
@@ -64,8 +67,8 @@ std::string TExerciseReport::Html(const TLabels& l, const std::string& trainee, 
             Escape(l.Told) + "</th></tr>\n";
     for (std::size_t i = 0; i < r.Readings.size(); ++i) {
       const auto& m = r.Readings[i];
-      html += "<tr><td>" + std::to_string(i + 1) + "</td><td>" + Duration(m.TimeMs) + "</td><td>" + Escape(m.Black) +
-              "</td><td>" + Escape(m.Red) + "</td><td>" + Escape(m.Value) + "</td><td>" +
+      html += "<tr><td>" + std::to_string(i + 1) + "</td><td>" + Duration(m.TimeMs) + "</td><td>" + shown(l.Point, m.Black) +
+              "</td><td>" + shown(l.Point, m.Red) + "</td><td>" + Escape(m.Value) + "</td><td>" +
               Escape(m.Narrowed ? l.Narrowed : l.Repeated) + "</td></tr>\n";
     }
     html += "</table>\n";
@@ -80,7 +83,7 @@ std::string TExerciseReport::Html(const TLabels& l, const std::string& trainee, 
       const std::string by = change.substr(a + 1, b - a - 1);
       html += "<tr><td>" + Duration(std::atoll(change.substr(0, a).c_str())) + "</td><td>" +
               Escape(by == "instructor" ? l.ByInstructor : by == "script" ? l.ByScript : by) + "</td><td>" +
-              Escape(change.substr(b + 1)) + "</td></tr>\n";
+              shown(l.Change, change.substr(b + 1)) + "</td></tr>\n";
     }
     html += "</table>\n";
   }

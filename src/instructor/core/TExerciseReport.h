@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class TExerciseReport {
     // The fault changes' table: its heading, the column of who made each, and
     // their names (instructor, script).
     std::string FaultChanges, By, ByInstructor, ByScript;
+    // How the page names what the attempt records by identifiers: an element
+    // named as faulty, a point of the meter's leads, a change of faults
+    // ("fault SP_K1 front-open"); each as recorded when not given.
+    std::function<std::string(const std::string&)> Element, Point, Change;
   };
   static std::string Html(const TLabels& labels, const std::string& trainee, const std::string& title,
                           const std::string& task, const TExerciseResult& result, const std::string& date);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "TScheduler.h"
 #include "Unit1.h"
 
 namespace karvelin {
@@ -38,7 +37,7 @@ TLevel Contact(const TKont& k) {
 
 }  // namespace
 
-TTimingRecorder::TTimingRecorder(const TForm1& form, const TScheduler& scheduler) : FScheduler(scheduler) {
+TTimingRecorder::TTimingRecorder(const TForm1& form) : FForm(form) {
   for (const TRel* r : form.Relays()) AddRelay(*r, r == form.Dvigatel || r == form.Dvig2);
   for (const TGifAnimator* lamp : {form.L_G, form.L_Y, form.L_R}) {
     FGroupOf[lamp] = FGroups.size();
@@ -82,7 +81,7 @@ int TTimingRecorder::Find(std::string_view label) const {
   return -1;
 }
 
-std::int64_t TTimingRecorder::Now() const { return FScheduler.Now(); }
+std::int64_t TTimingRecorder::Now() const { return FForm.CircuitTime(); }
 
 TLevel TTimingRecorder::Read(std::size_t signal) const {
   const TSource& s = FSources[signal];
@@ -99,7 +98,7 @@ TLevel TTimingRecorder::Read(std::size_t signal) const {
 }
 
 void TTimingRecorder::Restart() {
-  FStart = FScheduler.Now();
+  FStart = Now();
   FFull = false;
   for (std::size_t i = 0; i < FTracks.size(); ++i) {
     TTrack& t = FTracks[i];
@@ -122,7 +121,7 @@ void TTimingRecorder::Sample(std::size_t group) {
 void TTimingRecorder::Record(std::size_t signal, TLevel level) {
   TTrack& t = FTracks[signal];
   if (level == t.Last) return;
-  const std::int64_t offset = FScheduler.Now() - FStart;
+  const std::int64_t offset = Now() - FStart;
   if (offset > MaxSpan) {
     FFull = true;
     return;

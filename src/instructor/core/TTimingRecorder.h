@@ -14,9 +14,10 @@ class TForm1;
 class TGifAnimator;
 class TKont;
 class TRel;
-class TScheduler;
 
-// Records what the circuit does on the virtual clock, row by row: for every
+// Records what the circuit does in its own time, row by row (the time its
+// relays and motors live through, as at 1x whatever the speed, so that a
+// throw takes as long on the chart and in the dump at 5x as at 1x): for every
 // relay its coil and armatures, every contact, the point motors and the
 // panel lamps. Attach it as (one of) the window's change observers; a change
 // of an element makes it read the rows of that element's relay afresh, so a
@@ -24,7 +25,7 @@ class TScheduler;
 // report itself but its contacts do.
 //
 // Storage is four bytes a change: the time since the start in the upper 30
-// bits, the level in the lower two. That covers 12 days of virtual time;
+// bits, the level in the lower two. That covers 12 days of the circuit's time;
 // changes after that are not kept (Full()).
 class TTimingRecorder : public TChangeObserver {
  public:
@@ -33,7 +34,7 @@ class TTimingRecorder : public TChangeObserver {
     TLevel Level;
   };
 
-  TTimingRecorder(const TForm1& form, const TScheduler& scheduler);
+  explicit TTimingRecorder(const TForm1& form);
 
   // Forgets everything and starts over from the rows' present levels, now.
   void Restart();
@@ -46,7 +47,7 @@ class TTimingRecorder : public TChangeObserver {
   int Find(std::string_view label) const;
 
   std::int64_t StartTime() const { return FStart; }
-  // The present virtual time: the chart runs up to here.
+  // The circuit's time now (TForm1::CircuitTime): the chart runs up to here.
   std::int64_t Now() const;
   bool Full() const { return FFull; }
 
@@ -79,7 +80,7 @@ class TTimingRecorder : public TChangeObserver {
   void Sample(std::size_t group);
   void Record(std::size_t signal, TLevel level);
 
-  const TScheduler& FScheduler;
+  const TForm1& FForm;
   std::vector<TTimingSignal> FSignals;
   std::vector<TSource> FSources;
   std::vector<TTrack> FTracks;

@@ -344,42 +344,6 @@
         <source>none</source>
         <translation>нет</translation>
     </message>
-    <message>
-        <source>front-open</source>
-        <translation>обрыв фронтового контакта</translation>
-    </message>
-    <message>
-        <source>back-open</source>
-        <translation>обрыв тылового контакта</translation>
-    </message>
-    <message>
-        <source>front-welded</source>
-        <translation>приварен фронтовой контакт</translation>
-    </message>
-    <message>
-        <source>back-welded</source>
-        <translation>приварен тыловой контакт</translation>
-    </message>
-    <message>
-        <source>coil-open</source>
-        <translation>обрыв обмотки</translation>
-    </message>
-    <message>
-        <source>stuck</source>
-        <translation>якорь заклинило</translation>
-    </message>
-    <message>
-        <source>obstructed</source>
-        <translation>препятствие: стрелка не доходит</translation>
-    </message>
-    <message>
-        <source>broken</source>
-        <translation>обрыв линейного провода</translation>
-    </message>
-    <message>
-        <source>burnt-out</source>
-        <translation>перегорела лампа</translation>
-    </message>
 </context>
 <context>
     <name>karvelin::TTimingChartPanel</name>

@@ -7,7 +7,7 @@
 namespace karvelin {
 
 TBenchSession::TBenchSession(TForm1& form, TScheduler& scheduler, TMeter& meter)
-    : Form(form), Scheduler(scheduler), Meter(meter), Catalog(form), Recorder(form, scheduler),
+    : Form(form), Scheduler(scheduler), Meter(meter), Catalog(form), Recorder(form),
       Actions(form, scheduler) {
   FRows.Owner = this;
   FRecorderTold = Form.Changes().Subscribe(Recorder);

@@ -10,6 +10,7 @@
 #include "TCircuit.h"
 #include "TExercise.h"
 #include "TExerciseMarker.h"
+#include "TCircuitWords.h"
 #include "TExerciseReport.h"
 #include "TLanguage.h"
 #include "TMeter.h"
@@ -155,6 +156,9 @@ void TExerciseAttempt::Finish() {
 
 void TExerciseAttempt::Update() {
   if (!FSession || !FSession->Marker() || FResultShown) return;
+  // The attempt's time up to now: the clock brought up to the real one first,
+  // as it is for a report.
+  if (FDriver) FDriver->Sync();
   const TExerciseResult r = FSession->Marker()->Result();
   if (r.Solved) {
     FResultShown = true;
@@ -221,6 +225,12 @@ bool TExerciseAttempt::SaveReport(const QString& path, const QString& trainee, Q
   l.By = t(tr("By"));
   l.ByInstructor = t(tr("instructor"));
   l.ByScript = t(tr("script"));
+  const TCircuit* circuit = &FSession->Form.Circuit();
+  l.Element = [circuit](const std::string& name) { return TCircuitWords::Faulty(name, circuit).toStdString(); };
+  l.Point = [](const std::string& node) { return TCircuitWords::Point(node).toStdString(); };
+  l.Change = [circuit](const std::string& change) { return TCircuitWords::FaultChange(change, circuit).toStdString(); };
+  // An attempt still running is reported up to now.
+  if (FDriver) FDriver->Sync();
   const std::string language = TLanguage::Current().toStdString();
   const std::string html =
       TExerciseReport::Html(l, trainee.toStdString(), FExercise->Title(language), FExercise->Task(language),

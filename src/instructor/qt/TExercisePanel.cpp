@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "TExercise.h"
+#include "TCircuitWords.h"
 #include "TExerciseReport.h"
 #include "TExerciseResult.h"
 
@@ -15,9 +16,10 @@ namespace karvelin {
 
 namespace {
 
+// The elements named as faulty, as the sheet names them ("ОК", never "OK").
 QString Names(const std::vector<std::string>& names) {
   QStringList list;
-  for (const std::string& n : names) list << QString::fromStdString(n);
+  for (const std::string& n : names) list << TCircuitWords::Faulty(n);
   return list.isEmpty() ? TExercisePanel::tr("none") : list.join(", ");
 }
 

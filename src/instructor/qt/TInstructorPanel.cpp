@@ -8,31 +8,9 @@
 #include <QVBoxLayout>
 
 #include "TCircuit.h"
+#include "TCircuitWords.h"
 
 namespace karvelin {
-
-namespace {
-
-// The fault kinds as the panel shows them: the scripts' names, translated.
-const char* const kKindTexts[] = {
-    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "front-open"),
-    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "back-open"),
-    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "front-welded"),
-    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "back-welded"),
-    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "coil-open"),
-    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "stuck"),
-    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "obstructed"),
-    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "broken"),
-    QT_TRANSLATE_NOOP("karvelin::TInstructorPanel", "burnt-out"),
-};
-
-QString KindText(const QString& kind) {
-  for (const char* text : kKindTexts)
-    if (kind == QLatin1String(text)) return TInstructorPanel::tr(text);
-  return kind;
-}
-
-}  // namespace
 
 QStringList TInstructorPanel::KindsFor(const std::string& element, const TCircuit& circuit) {
   QStringList kinds;
@@ -73,11 +51,15 @@ void TInstructorPanel::FillRows() {
   FTable->setRowCount(int(names.size()));
   for (int row = 0; row < int(names.size()); ++row) {
     const QString name = QString::fromStdString(names[std::size_t(row)]);
-    FTable->setItem(row, 0, new QTableWidgetItem(name));
+    // The element as the sheet names it; its own name goes into the command.
+    auto* shown = new QTableWidgetItem(TCircuitWords::Faulty(names[std::size_t(row)], &FCircuit));
+    shown->setData(Qt::UserRole, name);
+    FTable->setItem(row, 0, shown);
     auto* chooser = new QComboBox;
     chooser->setObjectName("fault_" + name);
     chooser->addItem(tr("none"), QString());
-    for (const QString& kind : KindsFor(names[std::size_t(row)], FCircuit)) chooser->addItem(KindText(kind), kind);
+    for (const QString& kind : KindsFor(names[std::size_t(row)], FCircuit))
+      chooser->addItem(TCircuitWords::FaultKind(kind.toStdString()), kind);
     connect(chooser, &QComboBox::activated, this, [this, chooser, name] {
       if (!SetFault(name, chooser->currentData().toString())) {
         const QSignalBlocker block(chooser);

@@ -47,7 +47,7 @@ TTimingChartPanel::TTimingChartPanel(const TTimingRecorder& recorder, QWidget* p
   FRowList->setDragDropMode(QAbstractItemView::InternalMove);
   FRowList->setDefaultDropAction(Qt::MoveAction);
   for (std::size_t i = 0; i < recorder.Signals().size(); ++i) {
-    auto* item = new QListWidgetItem(QString::fromStdString(recorder.Signals()[i].Label()), FRowList);
+    auto* item = new QListWidgetItem(TTimingChartView::RowName(recorder.Signals()[i]), FRowList);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
     item->setData(Qt::UserRole, qulonglong(i));
     item->setCheckState(Qt::Unchecked);
@@ -113,9 +113,13 @@ void TTimingChartPanel::ChooseRows(const std::vector<std::string>& labels) {
   for (int i = 0; i < FRowList->count(); ++i) FRowList->item(i)->setCheckState(Qt::Unchecked);
   int place = 0;
   for (const std::string& label : labels) {
-    const auto found = FRowList->findItems(QString::fromStdString(label), Qt::MatchExactly);
-    if (found.isEmpty()) continue;
-    QListWidgetItem* item = FRowList->takeItem(FRowList->row(found.front()));
+    // The list shows the rows by the sheet's names; a label finds its row.
+    const int signal = FRecorder.Find(label);
+    int at = -1;
+    for (int i = 0; i < FRowList->count() && at < 0 && signal >= 0; ++i)
+      if (FRowList->item(i)->data(Qt::UserRole).toInt() == signal) at = i;
+    if (at < 0) continue;
+    QListWidgetItem* item = FRowList->takeItem(at);
     item->setCheckState(Qt::Checked);
     FRowList->insertItem(place++, item);
   }

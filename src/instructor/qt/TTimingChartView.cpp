@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TCircuitWords.h"
 #include "TTimingRecorder.h"
 
 namespace karvelin {
@@ -22,22 +23,6 @@ const QColor kCursorA(90, 200, 250);
 const QColor kCursorB(250, 110, 200);
 constexpr double kMinScale = 0.05;      // ms a pixel: 20 pixels a millisecond
 constexpr double kMaxScale = 3600000;   // an hour a pixel
-
-// A row's name: the circuit's designation and, for a relay's own rows, what
-// of it the row shows.
-QString RowName(const TTimingSignal& s) {
-  const QString scope = QString::fromStdString(s.Scope);
-  switch (s.Kind) {
-    case TSignalKind::Coil: return TTimingChartView::tr("%1 coil").arg(scope);
-    case TSignalKind::Neutral: return TTimingChartView::tr("%1 neutral").arg(scope);
-    case TSignalKind::Polar: return TTimingChartView::tr("%1 polar").arg(scope);
-    case TSignalKind::Running: return TTimingChartView::tr("%1 running").arg(scope);
-    case TSignalKind::Position: return TTimingChartView::tr("%1 position").arg(scope);
-    case TSignalKind::Contact:
-    case TSignalKind::Lamp: break;
-  }
-  return QString::fromStdString(s.Name);
-}
 
 QString Seconds(double ms, int decimals) { return QString::number(ms / 1000.0, 'f', decimals) + TTimingChartView::tr(" s"); }
 
@@ -106,6 +91,22 @@ void TTimingChartView::SetCursors(std::optional<std::int64_t> a, std::optional<s
   FCursorB = b;
   update();
   emit cursorsChanged();
+}
+
+// A row's name: the sheet's designation of its element and, for a relay's
+// own rows, what of it the row shows ("НПС coil", "НПС 61-62", "З").
+QString TTimingChartView::RowName(const TTimingSignal& s) {
+  const QString scope = TCircuitWords::Faulty(s.Scope);
+  switch (s.Kind) {
+    case TSignalKind::Coil: return tr("%1 coil").arg(scope);
+    case TSignalKind::Neutral: return tr("%1 neutral").arg(scope);
+    case TSignalKind::Polar: return tr("%1 polar").arg(scope);
+    case TSignalKind::Running: return tr("%1 running").arg(scope);
+    case TSignalKind::Position: return tr("%1 position").arg(scope);
+    case TSignalKind::Contact:
+    case TSignalKind::Lamp: break;
+  }
+  return TCircuitWords::Faulty(s.Name);
 }
 
 QString TTimingChartView::CursorText() const {

@@ -7,6 +7,7 @@
 namespace karvelin {
 
 class TTimingRecorder;
+struct TTimingSignal;
 
 // Draws a timing recording as a logic analyser does: one row a signal, high
 // and low lines, a hatched band while an armature or blade travels, a time
@@ -21,6 +22,10 @@ class TTimingChartView : public QWidget {
   static constexpr int RowHeight = 22;
 
   explicit TTimingChartView(const TTimingRecorder& recorder, QWidget* parent = nullptr);
+
+  // A row as a person reads it: its element by the sheet's designation and
+  // what of it the row shows, in the program's language ("НПС coil").
+  static QString RowName(const TTimingSignal& signal);
 
   void SetRows(std::vector<std::size_t> rows);
   const std::vector<std::size_t>& Rows() const { return FRows; }

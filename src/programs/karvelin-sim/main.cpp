@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
 
   std::ios::sync_with_stdio(false);
   // Attached from time 0: the chart starts where the window starts.
-  karvelin::TTimingRecorder recorder(runner.Form(), runner.Scheduler());
+  karvelin::TTimingRecorder recorder(runner.Form());
   std::vector<karvelin::TChangeObserver*> observers;
   if (!line.Vcd.empty()) observers.push_back(&recorder);
   TCountingBuffer counted(std::cout.rdbuf());
