@@ -163,6 +163,11 @@ TCircuit::TCircuit(const TFind& find) {
   }
   FFaults.Reset(FTerms.size(), rows.size());
   FFaults.SetNetlist(&TNetlist::Sheet());  // the sheet the table describes
+  // A contact the conditions never read still carries a feed on the sheet.
+  std::vector<std::uint8_t> unread(FTerms.size(), 1);
+  for (const TCircuitNode& n : FNodes)
+    if (n.Kind == TCircuitNode::Term) unread[std::size_t(n.Index)] = 0;
+  FFaults.SetUnread(std::move(unread));
   FMinusCommand = RowIndex("MinusCommand");
   FPlusCommand = RowIndex("PlusCommand");
   if (FMinusCommand < 0 || FPlusCommand < 0) Bad("the commands' conditions are missing");

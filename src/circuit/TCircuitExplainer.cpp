@@ -107,9 +107,18 @@ const char* FaultMeaning(TFaultKind kind) {
 
 }  // namespace
 
-// A place of the drawing that has let go, by the names of the netlist.
+// A place of the drawing that has let go, or a contact side no condition
+// reads held open, by the names of the netlist.
 std::string TCircuitExplainer::PlaceMeaning(std::string_view place) const {
   constexpr std::string_view kWire = "WIRE:";
+  using TSide = std::pair<std::string_view, const char*>;
+  for (const auto& [side, words] :
+       {TSide{" front", QT_TRANSLATE_NOOP("Circuit", "cut off: the front side of %1 never closes (faulty)")},
+        TSide{" back", QT_TRANSLATE_NOOP("Circuit", "cut off: the back side of %1 never closes (faulty)")}})
+    if (place.ends_with(side)) {
+      const std::string element(place.substr(0, place.size() - side.size()));
+      return Arg(Tr(words), {FNames.Element ? FNames.Element(element) : element});
+    }
   const std::string name = FNames.Place ? FNames.Place(place)
                            : place.starts_with(kWire) ? std::string(place.substr(kWire.size()))
                                                       : std::string(place);

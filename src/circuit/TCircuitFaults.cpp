@@ -141,27 +141,46 @@ bool TCircuitFaults::PlaceActs(const std::string& place, TFaultKind kind) const 
   return acts;
 }
 
+TCircuitFaults::TOpening TCircuitFaults::Opening(const std::string& element, TFaultKind kind) const {
+  TOpening o{{}, {}, element};
+  if (FRow(element) < 0 && FTerm(element + " front") < 0) {
+    o.Wires = BrokenWires(element, kind);
+    return o;
+  }
+  if (kind != TFaultKind::FrontOpen && kind != TFaultKind::BackOpen) return o;
+  const bool front = kind == TFaultKind::FrontOpen;
+  const int term = FTerm(element + (front ? " front" : " back"));
+  if (term < 0 || std::size_t(term) >= FUnread.size() || !FUnread[std::size_t(term)]) return o;
+  for (const int b : FNetlist->BranchesOf(element))
+    if (FNetlist->Branches()[std::size_t(b)].Kind == (front ? TNetBranchKind::Front : TNetBranchKind::Back))
+      o.Branches.push_back(b);
+  o.Name = element + (front ? " front" : " back");
+  return o;
+}
+
 // The places' faults together cut what they cut; each branch is laid at the
 // door of the first fault that cuts it alone (or, cut only by several
 // together, of the first of them).
 void TCircuitFaults::ApplyPlaces() {
   if (!FNetlist) return;
-  std::vector<int> places, broken;
+  std::vector<int> places, broken, opened;
+  std::vector<TOpening> openings;
   for (std::size_t f = 0; f < FFaults.size(); ++f) {
-    const std::string& place = FFaults[f].first;
-    if (FRow(place) >= 0 || FTerm(place + " front") >= 0) continue;  // an element's fault
+    TOpening o = Opening(FFaults[f].first, FFaults[f].second);
+    FCutNames[f] = o.Name;
+    if (o.Wires.empty() && o.Branches.empty()) continue;
     if (!FCuts) FCuts = std::make_unique<TNetlistCuts>(*FNetlist);
-    const std::vector<int> wires = BrokenWires(place, FFaults[f].second);
-    if (wires.empty()) continue;
     places.push_back(int(f));
-    broken.insert(broken.end(), wires.begin(), wires.end());
+    broken.insert(broken.end(), o.Wires.begin(), o.Wires.end());
+    opened.insert(opened.end(), o.Branches.begin(), o.Branches.end());
+    openings.push_back(std::move(o));
   }
   if (places.empty()) return;
   std::vector<int> cause(FNetlist->Branches().size(), -1);
-  for (const int f : places)
-    for (const int b : FCuts->Cut(BrokenWires(FFaults[std::size_t(f)].first, FFaults[std::size_t(f)].second)))
-      if (cause[std::size_t(b)] < 0) cause[std::size_t(b)] = f;
-  for (const int b : FCuts->Cut(broken)) {
+  for (std::size_t p = 0; p < places.size(); ++p)
+    for (const int b : FCuts->Cut(openings[p].Wires, openings[p].Branches))
+      if (cause[std::size_t(b)] < 0) cause[std::size_t(b)] = places[p];
+  for (const int b : FCuts->Cut(broken, opened)) {
     const int by = cause[std::size_t(b)] >= 0 ? cause[std::size_t(b)] : places.front();
     const TEffect e = EffectOf(FNetlist->Branches()[std::size_t(b)]);
     if (e.Index < 0) continue;
@@ -213,6 +232,7 @@ void TCircuitFaults::Apply() {
   }
   std::fill(FTermCut.begin(), FTermCut.end(), -1);
   std::fill(FRowCut.begin(), FRowCut.end(), -1);
+  FCutNames.assign(FFaults.size(), std::string());
   ApplyPlaces();
   FAny = !FFaults.empty();
 }

@@ -68,6 +68,11 @@ class TCircuitFaults {
   bool IsPlace(std::string_view name) const;
   // Sizes the forces for the circuit's terms and rows; no fault set.
   void Reset(std::size_t terms, std::size_t rows);
+  // The terms no condition reads (per term, 1 for unread). A contact side
+  // the conditions do not read, held open, acts through the drawing: what
+  // it leaves without a way for current reads as faulty, as a place's
+  // fault does.
+  void SetUnread(std::vector<std::uint8_t> unread) { FUnread = std::move(unread); }
 
   TFaultKind Of(std::string_view element) const;
   // Sets the element's fault, replacing the one it had (None clears it).
@@ -83,7 +88,8 @@ class TCircuitFaults {
   std::uint8_t Far(std::size_t row) const { return FFar[row]; }
   void SetFar(std::size_t row, std::uint8_t side) { FFar[row] = side; }
   // The place whose fault cut a term or a row off (a contact side, a coil, a
-  // lamp); empty when none did.
+  // lamp): a wire "WIRE:A-B", a terminal, or a contact side held open
+  // ("MK_K2 front"); empty when none did.
   std::string_view TermCutBy(std::size_t term) const { return CutName(FTermCut[term]); }
   std::string_view RowCutBy(std::size_t row) const { return CutName(FRowCut[row]); }
 
@@ -97,12 +103,21 @@ class TCircuitFaults {
   bool PlaceActs(const std::string& place, TFaultKind kind) const;
   void ApplyPlaces();
   std::vector<int> BrokenWires(const std::string& place, TFaultKind kind) const;
-  std::string_view CutName(int fault) const { return fault < 0 ? std::string_view() : FFaults[std::size_t(fault)].first; }
+  // What a fault takes out of the drawing: wire segments, or a contact's
+  // side no condition reads; nothing for the rest.
+  struct TOpening {
+    std::vector<int> Wires, Branches;
+    std::string Name;  // as a cut is laid at its door
+  };
+  TOpening Opening(const std::string& element, TFaultKind kind) const;
+  std::string_view CutName(int fault) const { return fault < 0 ? std::string_view() : FCutNames[std::size_t(fault)]; }
 
   TLookup FTerm, FRow;
   const TNetlist* FNetlist = nullptr;
   mutable std::unique_ptr<TNetlistCuts> FCuts;  // made when a place is first named
   std::vector<int> FTermCut, FRowCut;  // the fault (its place in FFaults) that cut it, -1 for none
+  std::vector<std::string> FCutNames;  // per fault, as a cut names it
+  std::vector<std::uint8_t> FUnread;   // per term
   std::vector<std::pair<std::string, TFaultKind>> FFaults;
   std::vector<std::uint8_t> FForce;   // per term
   std::vector<TFaultKind> FRowFault;  // per row

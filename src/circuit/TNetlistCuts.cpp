@@ -71,15 +71,19 @@ class TBlocks {
 }  // namespace
 
 TNetlistCuts::TNetlistCuts(const TNetlist& netlist) : FNetlist(netlist) {
-  FWhole = OnSupplyPath(std::vector<std::uint8_t>(netlist.Wires().size(), 0));
+  FWhole = OnSupplyPath(std::vector<std::uint8_t>(netlist.Wires().size(), 0),
+                        std::vector<std::uint8_t>(netlist.Branches().size(), 0));
 }
 
-std::vector<std::uint8_t> TNetlistCuts::OnSupplyPath(const std::vector<std::uint8_t>& wireGone) const {
+std::vector<std::uint8_t> TNetlistCuts::OnSupplyPath(const std::vector<std::uint8_t>& wireGone,
+                                                     const std::vector<std::uint8_t>& branchGone) const {
   std::vector<TEdge> edges;
   const auto& wires = FNetlist.Wires();
   for (std::size_t w = 0; w < wires.size(); ++w)
     edges.push_back(wireGone[w] ? TEdge{-1, -1} : TEdge{wires[w].A, wires[w].B});
-  for (const TNetBranch& b : FNetlist.Branches()) edges.push_back({b.A, b.B});
+  const auto& branches = FNetlist.Branches();
+  for (std::size_t b = 0; b < branches.size(); ++b)
+    edges.push_back(branchGone[b] ? TEdge{-1, -1} : TEdge{branches[b].A, branches[b].B});
   for (const TNetSupply& s : FNetlist.Supplies()) edges.push_back({s.Plus, s.Minus});
   const TBlocks blocks(int(FNetlist.Nodes().size()), edges);
 
@@ -90,19 +94,24 @@ std::vector<std::uint8_t> TNetlistCuts::OnSupplyPath(const std::vector<std::uint
   std::vector<std::uint8_t> on(FNetlist.Branches().size(), 0);
   for (std::size_t b = 0; b < on.size(); ++b) {
     const int block = blocks.Of(wires.size() + b);
-    on[b] = block >= 0 && supplied[std::size_t(block)];
+    on[b] = !branchGone[b] && block >= 0 && supplied[std::size_t(block)];
   }
   return on;
 }
 
-std::vector<int> TNetlistCuts::Cut(const std::vector<int>& brokenWires) const {
-  std::vector<std::uint8_t> gone(FNetlist.Wires().size(), 0);
-  for (const int w : brokenWires)
-    if (w >= 0 && std::size_t(w) < gone.size()) gone[std::size_t(w)] = 1;
-  const std::vector<std::uint8_t> now = OnSupplyPath(gone);
+std::vector<int> TNetlistCuts::Cut(const std::vector<int>& brokenWires, const std::vector<int>& openBranches) const {
+  auto marked = [](const std::vector<int>& which, std::size_t size) {
+    std::vector<std::uint8_t> gone(size, 0);
+    for (const int i : which)
+      if (i >= 0 && std::size_t(i) < size) gone[std::size_t(i)] = 1;
+    return gone;
+  };
+  const std::vector<std::uint8_t> branchGone = marked(openBranches, FNetlist.Branches().size());
+  const std::vector<std::uint8_t> now = OnSupplyPath(marked(brokenWires, FNetlist.Wires().size()), branchGone);
   std::vector<int> cut;
+  // An opened branch is not cut off: it is what cuts.
   for (std::size_t b = 0; b < now.size(); ++b)
-    if (FWhole[b] && !now[b]) cut.push_back(int(b));
+    if (FWhole[b] && !now[b] && !branchGone[b]) cut.push_back(int(b));
   return cut;
 }
 

@@ -18,15 +18,17 @@ class TNetlistCuts {
   explicit TNetlistCuts(const TNetlist& netlist);
 
   // The branches on a supply's path in the whole drawing and on none once
-  // these wire segments are taken out, in the netlist's order.
-  std::vector<int> Cut(const std::vector<int>& brokenWires) const;
+  // these wire segments and these branches are taken out, in the netlist's
+  // order.
+  std::vector<int> Cut(const std::vector<int>& brokenWires, const std::vector<int>& openBranches = {}) const;
   // The wire segments that end at a node: all of them lose it when it comes
   // loose.
   std::vector<int> WiresAt(int node) const;
 
  private:
   // Per branch: whether it lies on a supply's path with these wires gone.
-  std::vector<std::uint8_t> OnSupplyPath(const std::vector<std::uint8_t>& wireGone) const;
+  std::vector<std::uint8_t> OnSupplyPath(const std::vector<std::uint8_t>& wireGone,
+                                         const std::vector<std::uint8_t>& branchGone) const;
 
   const TNetlist& FNetlist;
   std::vector<std::uint8_t> FWhole;

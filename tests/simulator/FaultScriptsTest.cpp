@@ -53,6 +53,18 @@ std::string CutOffByTheLooseTerminal(const TForm1& f) {
   return {};
 }
 
+// МК стр20 cut off by МК's contact that feeds it on the sheet (a contact
+// the conditions do not read): down in minus, the red lamp lit, the
+// contact named where its circuit is explained.
+std::string CutOffByTheRepeatersContact(const TForm1& f) {
+  if (f.MK2->Bsost()) return "МК стр20 up";
+  if (f.L_R->FrameIndex() == 0) return "the red lamp is dark";
+  const TCircuit& c = f.Circuit();
+  const std::string why = TCircuitExplainer(c).Explain(c.FeedIndex("MK2")).Why;
+  if (why.find("the front side of MK_K2 never closes") == std::string::npos) return "explained as: " + why;
+  return {};
+}
+
 // Both motors stopped where the broken line caught them, short of minus.
 std::string MotorsStoppedShortOfMinus(const TForm1& f) {
   for (const TRel* m : {f.Dvigatel, f.Dvig2}) {
@@ -74,6 +86,12 @@ const TScriptCase kCases[] = {
      "fault WIRE:PK2.4-PK_K1.12 broken\nwait 1000\nfault WIRE:PK_K1.12-PK2.4 broken\nrepair WIRE:PK_K1.12-PK2.4\n"
      "wait 1000\n",
      ControlInPlus},
+    // A contact held open that only the sheet wires into a feed cuts off
+    // what it feeds; repaired, the feed comes back.
+    {"UnreadContactOpenCutsItsFeed", "fault MK_K2 front-open\nselect rg_sk 2\nwait 12000\n",
+     CutOffByTheRepeatersContact},
+    {"UnreadContactRepairedFeedsAgain", "fault MK_K2 front-open\nselect rg_sk 2\nwait 12000\nrepair MK_K2\nwait 1000\n",
+     ControlInMinus},
     // The working current runs through the line: broken, the motors stop at
     // once; mended while НПС is still up, they go on to minus.
     {"BrokenLineStopsRunningMotors", "select rg_sk 2\nwait 2700\nfault L1 broken\nwait 5000\n",

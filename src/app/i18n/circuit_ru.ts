@@ -972,5 +972,13 @@
         <source>terminal loose</source>
         <translation>ослаб зажим</translation>
     </message>
+    <message>
+        <source>cut off: the front side of %1 never closes (faulty)</source>
+        <translation>отрезано: фронтовая сторона %1 не замыкается (неисправность)</translation>
+    </message>
+    <message>
+        <source>cut off: the back side of %1 never closes (faulty)</source>
+        <translation>отрезано: тыловая сторона %1 не замыкается (неисправность)</translation>
+    </message>
 </context>
 </TS>
