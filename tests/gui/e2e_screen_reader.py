@@ -93,7 +93,8 @@ try:
     if unnamed:
         fail('%d elements without a name or description' % len(unnamed))
     names = {e.name for e in elements}
-    for name in ('НПС', 'ОК', 'З', 'DV_1'):
+    # A picture of the sheet is named by what it draws, never by its identifier.
+    for name in ('НПС', 'ОК', 'З', 'СП-6 стр18 41-42, 31-32'):
         if name not in names:
             fail('no element %s among %s' % (name, sorted(names)))
     relay = find(sheet, 'НПС')
