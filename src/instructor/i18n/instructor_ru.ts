@@ -155,8 +155,8 @@
         <translation>Ваша очередь. Назовите найденные неисправные элементы; упражнение заканчивается, когда оно решено.</translation>
     </message>
     <message>
-        <source>Time %1, actions %2, named: %3</source>
-        <translation>Время %1, действий %2, названо: %3</translation>
+        <source>Time %1, actions %2, named: %3.</source>
+        <translation>Время %1, действий %2, названо: %3.</translation>
     </message>
     <message>
         <source>Solved.</source>
@@ -167,8 +167,8 @@
         <translation>Не решено.</translation>
     </message>
     <message>
-        <source>Time %1, actions %2, named wrongly: %3</source>
-        <translation>Время %1, действий %2, названо ошибочно: %3</translation>
+        <source>Time %1, actions %2, named wrongly: %3.</source>
+        <translation>Время %1, действий %2, названо ошибочно: %3.</translation>
     </message>
     <message>
         <source>Readings: %1.</source>

@@ -95,7 +95,7 @@ QString TExercisePanel::TaskHtml(const QString& task) {
 }
 
 void TExercisePanel::ShowProgress(const TExerciseResult& r) {
-  QString text = tr("Time %1, actions %2, named: %3")
+  QString text = tr("Time %1, actions %2, named: %3.")
                      .arg(QString::fromStdString(TExerciseReport::Duration(r.TimeMs)))
                      .arg(r.Actions)
                      .arg(Names([&] {
@@ -109,7 +109,7 @@ void TExercisePanel::ShowProgress(const TExerciseResult& r) {
 
 QString TExercisePanel::ResultText(const TExerciseResult& r) {
   QString text = (r.Solved ? tr("Solved.") : tr("Not solved.")) + ' ' +
-                 tr("Time %1, actions %2, named wrongly: %3")
+                 tr("Time %1, actions %2, named wrongly: %3.")
                      .arg(QString::fromStdString(TExerciseReport::Duration(r.TimeMs)))
                      .arg(r.Actions)
                      .arg(Names(r.WronglyNamed));
