@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Reads the running program's accessibility tree as a screen reader does,
-# over the accessibility bus of a session bus of its own (a display must be
-# there: the test suite runs inside xvfb-run).
+# over the accessibility bus of a session bus of its own, on an X server of
+# its own: the suite's display is shared by every window test running
+# beside it, and a screen reader's session wants one that is there from its
+# start to its end. Xvfb picks a free display itself (-displayfd), so
+# servers started side by side never take the same number.
 set -u
-if [ -z "${DISPLAY:-}" ]; then echo "no display"; exit 1; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"' EXIT
-exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/e2e_screen_reader.py" "$@"
+fifo="$XDG_RUNTIME_DIR/display"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"' EXIT
+if ! read -r -t 20 number <"$fifo"; then echo "no X server"; exit 1; fi
+export DISPLAY=":$number"
+dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/e2e_screen_reader.py" "$@"
