@@ -10,9 +10,16 @@ export XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_RUNTIME_DIR=$(mktemp -d)
 fifo="$XDG_RUNTIME_DIR/display"
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$fifo" 2>"$XDG_RUNTIME_DIR/xvfb.log" &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"' EXIT
 if ! read -r -t 20 number <"$fifo"; then echo "no X server"; exit 1; fi
 export DISPLAY=":$number"
+# The program is started once the server answers a client.
+for _ in $(seq 40); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.25; done
+if ! xdpyinfo >/dev/null 2>&1; then
+  echo "the X server at $DISPLAY does not answer"
+  cat "$XDG_RUNTIME_DIR/xvfb.log"
+  exit 1
+fi
 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/e2e_screen_reader.py" "$@"
