@@ -7,6 +7,7 @@
 #include "ReleSE.h"
 #include "TCheckBox.h"
 #include "TCircuitProbe.h"
+#include "TCircuitStatus.h"
 #include "TGifAnimator.h"
 #include "TNetlist.h"
 #include "TNetworkCompiler.h"
@@ -171,6 +172,7 @@ TCircuit::TCircuit(const TFind& find) {
   FMinusCommand = RowIndex("MinusCommand");
   FPlusCommand = RowIndex("PlusCommand");
   if (FMinusCommand < 0 || FPlusCommand < 0) Bad("the commands' conditions are missing");
+  FStatus = std::make_unique<TCircuitStatus>(*this, TStatusTable::Rows());
 }
 
 TCircuit::~TCircuit() = default;

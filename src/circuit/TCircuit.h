@@ -32,6 +32,7 @@
 // terms to the window's elements and runs the pass.
 #pragma once
 #include <functional>
+#include <memory>
 #include <utility>
 #include <span>
 #include <string>
@@ -46,6 +47,7 @@ namespace karvelin {
 
 class TCheckBox;
 class TCircuitProbe;
+class TCircuitStatus;
 class TComponent;
 class TGifAnimator;
 class TKont;
@@ -165,6 +167,10 @@ class TCircuit {
   // stops it half-way).
   void MotorStepped(TRel* motor);
 
+  // The status table's rows, compiled against this circuit: what the status
+  // sentence says now (TCircuitExplainer::Status makes the words).
+  const TCircuitStatus& StatusRules() const { return *FStatus; }
+
   // For the tests: sees every term the pass reads and every row it evaluates.
   void SetProbe(TCircuitProbe* probe) { FProbe = probe; }
 
@@ -232,6 +238,7 @@ class TCircuit {
   TCircuitFaults FFaults{[this](std::string_view key) { return TermIndex(key); },
                          [this](std::string_view element) { return RowIndex(element); }};
   TCircuitProbe* FProbe = nullptr;
+  std::unique_ptr<TCircuitStatus> FStatus;
 };
 
 }  // namespace karvelin

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "TCircuit.h"
+#include "TCircuitStatus.h"
 
 namespace karvelin {
 
@@ -221,110 +222,40 @@ TCircuitExplainer::TAnswer TCircuitExplainer::Explain(int feed) const {
   return {fed, why};
 }
 
-bool TCircuitExplainer::Moving(std::initializer_list<const char*> keys) const {
-  for (const char* k : keys)
-    if (FCircuit.TermMoving(FCircuit.TermIndex(k))) return true;
-  return false;
-}
+std::string TCircuitExplainer::Status() const { return Status(FCircuit.StatusRules()); }
 
-bool TCircuitExplainer::Closed(const char* key) const { return FCircuit.TermClosed(FCircuit.TermIndex(key)); }
-
-std::string TCircuitExplainer::Status() const {
-  const TCircuit& c = FCircuit;
-  const auto fed = [&](const char* element) { return c.Fed(c.FeedIndex(element)); };
-  const auto condition = [&](const char* row) { return c.NetworkClosed(c.RowNetwork(c.RowIndex(row))); };
-  const bool minus = condition("MinusCommand"), plus = condition("PlusCommand");
-  const bool inMinus = Closed("Dvigatel minus");  // the side the point machines were last set to
-  const std::string both =
-      plus && minus ? Tr(QT_TRANSLATE_NOOP("Circuit", "Plus and minus commanded together, plus wins. ")) : "";
-  const auto underWay = [&](bool toMinus, const char* stage) {
-    return both + Arg(Tr(toMinus ? QT_TRANSLATE_NOOP("Circuit", "Throw to minus under way: %1.")
-                                 : QT_TRANSLATE_NOOP("Circuit", "Throw to plus under way: %1.")),
-                      {Tr(stage)});
+// The sentence from the status table's rows that hold now (TStatusTable.h).
+std::string TCircuitExplainer::Status(const TCircuitStatus& rules) const {
+  const auto text = [&](const TStatusRow& row) {
+    return Tr(rules.Minus(row) || !row.PlusText ? row.MinusText : row.PlusText);
   };
-
-  if (fed("Dvigatel")) return underWay(inMinus, QT_TRANSLATE_NOOP("Circuit", "the motors are running"));
-  if (fed("NPS")) {
-    if (plus && minus && !inMinus && fed("PPS") && Closed("PPS plus"))
-      return Tr(QT_TRANSLATE_NOOP("Circuit",
-                                  "Plus and minus commanded together: plus wins and the point is in plus; НПС stays "
-                                  "up and there is no control until one command is withdrawn."));
-    if (!Closed("NPS_K1 front")) return underWay(!plus, QT_TRANSLATE_NOOP("Circuit", "НПС picking up"));
-    if (fed("PPS")) {
-      const bool toMinus = Closed("PPS minus");
-      if (!Closed(toMinus ? "PPS_PK2 front" : "PPS_PK2 back"))
-        return underWay(toMinus, toMinus ? QT_TRANSLATE_NOOP("Circuit", "ППС turning to minus")
-                                         : QT_TRANSLATE_NOOP("Circuit", "ППС turning to plus"));
+  const TStatusRow* together = rules.First(TStatusPart::Together);
+  const std::string both = together ? text(*together) : "";
+  const auto rest = [&] {
+    const TStatusRow* r = rules.First(TStatusPart::Rest);
+    return r ? text(*r) : std::string();
+  };
+  if (const TStatusRow* r = rules.First(TStatusPart::Throw)) switch (r->Form) {
+      case TStatusForm::UnderWay:
+        return both + Arg(Tr(rules.Minus(*r) ? QT_TRANSLATE_NOOP("Circuit", "Throw to minus under way: %1.")
+                                             : QT_TRANSLATE_NOOP("Circuit", "Throw to plus under way: %1.")),
+                          {text(*r)});
+      case TStatusForm::Alone:
+        return text(*r);
+      case TStatusForm::Says:
+        return both + text(*r);
+      case TStatusForm::SaysThenRest:
+        return both + text(*r) + " " + rest();
+      case TStatusForm::Refused:
+        break;  // a refusal is no stage of a throw
     }
-    if (!fed("PPS") && !fed("R") &&
-        (c.NetworkClosed(c.FeedNetwork(c.FeedIndex("PPS"))) || Moving({"NPS_K1 front", "NPS_K2 front"}))) {
-      // НПС's contacts have closed ППС's circuit since the last pass.
-      const bool toMinus = minus && !plus;
-      return underWay(toMinus, toMinus ? QT_TRANSLATE_NOOP("Circuit", "ППС turning to minus")
-                                       : QT_TRANSLATE_NOOP("Circuit", "ППС turning to plus"));
-    }
-    if (!fed("PPS") && !fed("R"))
-      return Tr(inMinus ? QT_TRANSLATE_NOOP("Circuit",
-                                            "No control: the throw was withdrawn mid-way; НПС drops when the hold of "
-                                            "500МК runs out and the point stays in minus.")
-                        : QT_TRANSLATE_NOOP("Circuit",
-                                            "No control: the throw was withdrawn mid-way; НПС drops when the hold of "
-                                            "500МК runs out and the point stays in plus."));
-    const bool toMinus = fed("R") ? Closed("R minus") : Closed("PPS minus");
-    if (fed("R") && c.TermMoving(c.TermIndex("R_PK1 front")))
-      return underWay(toMinus, toMinus ? QT_TRANSLATE_NOOP("Circuit", "Р turning to minus")
-                                       : QT_TRANSLATE_NOOP("Circuit", "Р turning to plus"));
-    if (!fed("R")) return underWay(toMinus, QT_TRANSLATE_NOOP("Circuit", "Р picking up"));
-    if (c.NetworkClosed(c.FeedNetwork(c.FeedIndex("Dvigatel"))))
-      return underWay(toMinus, QT_TRANSLATE_NOOP("Circuit", "the motors start"));
-    return both + Tr(fed("L_R") ? QT_TRANSLATE_NOOP("Circuit",
-                                                    "No control: НПС is up, yet the motors do not start; the red lamp "
-                                                    "is lit.")
-                                : QT_TRANSLATE_NOOP("Circuit", "No control: НПС is up, yet the motors do not start."));
-  }
-
-  // No throw under way: about to start, refused, at rest, or without control.
-  const int start = c.FeedIndex("NPS");
-  if (c.NetworkClosed(c.FeedNetwork(start))) {
-    // Its circuit has closed since the last pass: it picks up at the next,
-    // unless it cannot.
-    if (c.Fault("NPS") == TFaultKind::None && c.FeedCutBy(start).empty())
-      return underWay(!plus, QT_TRANSLATE_NOOP("Circuit", "НПС picking up"));
-    return both + Tr(plus ? QT_TRANSLATE_NOOP("Circuit", "Throw to plus commanded, yet НПС does not pick up.")
-                          : QT_TRANSLATE_NOOP("Circuit", "Throw to minus commanded, yet НПС does not pick up.")) +
-           " " + Rest(inMinus);
-  }
   std::string refused;
-  const bool needed = condition("ThrowNeeded");
-  if ((plus || minus) && needed && !condition("ThrowAllowed")) {
+  if (const TStatusRow* r = rules.First(TStatusPart::Refusal)) {
     std::string reasons;
-    Reasons(c.RowNetwork(c.RowIndex("ThrowAllowed")).data(), reasons);
-    refused = Arg(Tr(plus ? QT_TRANSLATE_NOOP("Circuit", "Throw to plus refused: %1. ")
-                          : QT_TRANSLATE_NOOP("Circuit", "Throw to minus refused: %1. ")),
-                  {reasons});
+    if (r->Reasons) Reasons(FCircuit.RowNetwork(FCircuit.RowIndex(r->Reasons)).data(), reasons);
+    refused = Arg(text(*r), {reasons});
   }
-  return both + refused + Rest(inMinus);
-}
-
-// The state of the point and its control, no throw under way: what the
-// lamps and the control relays show.
-std::string TCircuitExplainer::Rest(bool inMinus) const {
-  const TCircuit& c = FCircuit;
-  const auto fed = [&](const char* element) { return c.Fed(c.FeedIndex(element)); };
-  if (fed("PK") && fed("L_G")) return Tr(QT_TRANSLATE_NOOP("Circuit", "At rest in plus with control."));
-  if (fed("MK") && fed("L_Y")) return Tr(QT_TRANSLATE_NOOP("Circuit", "At rest in minus with control."));
-  if (!Closed("chb_bdr"))
-    return Tr(fed("L_R") ? QT_TRANSLATE_NOOP("Circuit", "No control: БДР out of service, the red lamp is lit.")
-                         : QT_TRANSLATE_NOOP("Circuit", "No control: БДР out of service."));
-  if (Moving({"NPS_K4 back", "OK_K1 front", "PK_K1 front", "MK_K1 front", "PK2_K2 front", "MK2_K1 front"}) ||
-      (!fed("OK") && c.Fault("OK") == TFaultKind::None && c.FeedCutBy(c.FeedIndex("OK")).empty() &&
-       c.NetworkClosed(c.FeedNetwork(c.FeedIndex("OK")))))
-    return Tr(inMinus ? QT_TRANSLATE_NOOP("Circuit", "The point is in minus: the control relays are picking up.")
-                      : QT_TRANSLATE_NOOP("Circuit", "The point is in plus: the control relays are picking up."));
-  if (fed("L_R")) return Tr(QT_TRANSLATE_NOOP("Circuit", "No control: the red lamp is lit."));
-  if (fed("L_G")) return Tr(QT_TRANSLATE_NOOP("Circuit", "No control, yet the green lamp is lit."));
-  if (fed("L_Y")) return Tr(QT_TRANSLATE_NOOP("Circuit", "No control, yet the yellow lamp is lit."));
-  return Tr(QT_TRANSLATE_NOOP("Circuit", "No control: no lamp is lit."));
+  return both + refused + rest();
 }
 
 // Why a condition is open, in the meanings of its terms: every open member

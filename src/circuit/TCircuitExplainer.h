@@ -16,7 +16,6 @@
 // contact whose blade is moving is open). The answers read the circuit as it
 // is at the call; they allocate (they are not for a pass).
 #pragma once
-#include <initializer_list>
 #include <string>
 
 #include "CircuitText.h"
@@ -24,6 +23,7 @@
 namespace karvelin {
 
 class TCircuit;
+class TCircuitStatus;
 struct TCircuitNode;
 
 class TCircuitExplainer {
@@ -39,6 +39,8 @@ class TCircuitExplainer {
   // What the circuit is doing now and, when a command of the trainee is not
   // carried out, why.
   std::string Status() const;
+  // The same from other rules than the circuit's own (a test changes a row).
+  std::string Status(const TCircuitStatus& rules) const;
   // A term by name, in words ("SP_K1 front" with the identity).
   std::string TermName(int term) const;
 
@@ -51,9 +53,6 @@ class TCircuitExplainer {
   void Conducting(const TCircuitNode* node, std::string& out) const;
   void Open(const TCircuitNode* node, std::string& out) const;
   void Reasons(const TCircuitNode* node, std::string& out) const;
-  std::string Rest(bool inMinus) const;
-  bool Closed(const char* key) const;
-  bool Moving(std::initializer_list<const char*> keys) const;
 
   const TCircuit& FCircuit;
   TTranslate FTranslate;

@@ -5,11 +5,13 @@
 // window makes and after every step of every scenario script, of a long
 // random walk of operator actions and of the cases that used to lie.
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "CircuitFixture.h"
 #include "TCircuitExplainer.h"
+#include "TCircuitStatus.h"
 #include "PlayScript.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
@@ -79,12 +81,15 @@ class TTruth : public TChangeObserver {
   void Changed(const TComponent&, std::string_view, const TPropValue&) override { Check(); }
   void Check() {
     ++Checks;
-    const std::string u = Untruths(FForm, TCircuitExplainer(FForm.Circuit()).Status());
-    if (!u.empty() && ++Lies <= 5) ADD_FAILURE() << Where << " at " << Time() << " ms: " << u;
+    const TCircuitExplainer words(FForm.Circuit());
+    const std::string u = Untruths(FForm, Rules ? words.Status(*Rules) : words.Status());
+    if (!u.empty() && ++Lies <= 5 && !LiesExpected) ADD_FAILURE() << Where << " at " << Time() << " ms: " << u;
   }
   std::int64_t Time() const { return FForm.Scheduler() ? FForm.Scheduler()->Now() : -1; }
   std::string Where;
   int Checks = 0, Lies = 0;
+  const TCircuitStatus* Rules = nullptr;  // the sentence from other rules than the circuit's own
+  bool LiesExpected = false;
 
  private:
   const TForm1& FForm;
@@ -145,6 +150,48 @@ TEST(Status, TellsTheTruthWhereItUsedTo) {
     Play(runner, truth, c.Script);
     EXPECT_EQ(truth.Lies, 0) << c.Name;
     EXPECT_TRUE(Says(TCircuitExplainer(runner.Form().Circuit()).Status(), c.Final)) << c.Name;
+  }
+}
+
+// The sentence is made from the status table's rows: a row changed by
+// mistake makes it lie, and the truth above sees it.
+TEST(Status, ARowChangedByMistakeMakesItLie) {
+  const std::string free = "set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nwait 3000\n";
+  const auto when = [](std::vector<TStatusRow>& rows, std::string_view was, const char* is) {
+    for (TStatusRow& r : rows)
+      if (r.When && r.When == was) r.When = is;
+  };
+  const struct {
+    const char* Name;
+    std::function<void(std::vector<TStatusRow>&)> Change;
+    std::string Script;
+  } cases[] = {
+      {"the stage before ППС picks up left out",
+       [&](auto& rows) {
+         when(rows, "fed:NPS & !fed:PPS & !fed:R & (closes:PPS | moving:NPS_K1 front | moving:NPS_K2 front)",
+              "fed:NPS & fed:PPS & !fed:PPS");
+       },
+       free + "select rg_sk 2\nwait 750\n"},
+      {"the refusal's sides swapped",
+       [](auto& rows) {
+         for (TStatusRow& r : rows)
+           if (r.Part == TStatusPart::Refusal) r.Minus = "[PlusCommand]";
+       },
+       "select rg_sk 2\nwait 1000\n"},
+      {"control in plus without the green lamp", [&](auto& rows) { when(rows, "fed:PK & fed:L_G", "fed:PK"); },
+       free + "select rg_sk 2\nwait 10000\nselect rg_sk 0\nwait 10000\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<TStatusRow> rows(TStatusTable::Rows().begin(), TStatusTable::Rows().end());
+    c.Change(rows);
+    TScenarioRunner runner(THeadlessResources::Blank(), {});
+    const TCircuitStatus changed(runner.Form().Circuit(), rows);
+    TTruth truth(runner.Form());
+    truth.Where = c.Name;
+    truth.Rules = &changed;
+    truth.LiesExpected = true;
+    Play(runner, truth, c.Script);
+    EXPECT_GT(truth.Lies, 0) << c.Name;
   }
 }
 
