@@ -54,7 +54,7 @@ class TimingChartPanelTest : public QObject {
     TTimingChartView& v = panel.View();
     v.SetFollow(false);
     v.SetView(2600, 5.0);  // 5 ms a pixel
-    QCOMPARE(v.Rows().front(), std::size_t(FRecorder.Find("NPS coil")));
+    panel.ChooseRows({"NPS coil", "NPS neutral"});
     // A few pixels beside the edges: A on the coil fed at 3000, B on the
     // armature up at 3702 (the second row).
     QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(XOf(v, 3012), YOf(0)));

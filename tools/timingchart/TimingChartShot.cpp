@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   runner.Run(script, log, hooks);
 
   karvelin::TTimingChartPanel panel(recorder);
-  panel.resize(1000, 372);
+  panel.resize(1000, 470);
   panel.show();
   auto& view = panel.View();
   view.SetFollow(false);

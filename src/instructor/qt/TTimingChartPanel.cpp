@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <sstream>
 
+#include "TCircuitTable.h"
 #include "TTimingChartView.h"
 #include "TTimingRecorder.h"
 #include "TUserFile.h"
@@ -24,10 +25,30 @@ constexpr int kRefreshMs = 100;
 
 }  // namespace
 
-const std::vector<std::string>& TTimingChartPanel::DefaultRows() {
-  static const std::vector<std::string> rows = {
-      "NPS coil", "NPS neutral", "PPS polar", "R polar", "Dvigatel running", "Dvigatel position",
-      "OK neutral", "OK polar", "PK neutral", "MK neutral", "L_G", "L_Y", "L_R"};
+std::vector<std::string> TTimingChartPanel::DefaultRows() const {
+  std::vector<std::string> rows;
+  for (const TCircuitRow& r : TCircuitTable::Rows()) {
+    if (r.Command == TCircuitCommand::None || r.Command == TCircuitCommand::Condition) continue;
+    const std::string element = r.Element;
+    switch (r.Kind) {
+      case TCircuitKind::Relay:
+        rows.push_back(element + (FRecorder.Find(element + " neutral") >= 0 ? " neutral" : " coil"));
+        break;
+      case TCircuitKind::PolarRelay:
+        rows.push_back(element + " neutral");  // left out where the relay has no neutral armature
+        rows.push_back(element + " polar");
+        break;
+      case TCircuitKind::Motor:
+        rows.push_back(element + " running");
+        rows.push_back(element + " position");
+        break;
+      case TCircuitKind::Lamp:
+        rows.push_back(element);
+        break;
+      default:  // the conditions, the inputs, the hold, the 3D view's shaft
+        break;
+    }
+  }
   return rows;
 }
 

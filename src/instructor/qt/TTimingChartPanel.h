@@ -26,9 +26,11 @@ class TTimingChartPanel : public QWidget {
   bool ExportPng(const QString& path, QString& error) const;
   bool ExportVcd(const QString& path, QString& error) const;
 
-  // The rows a throw is read by: start and direction relays, the motor, the
-  // control relays and the lamps.
-  static const std::vector<std::string>& DefaultRows();
+  // The rows a throw is read by: every relay, motor and lamp the pass
+  // commands, in the order it commands them (the circuit's table), a relay by
+  // its armatures (by its coil when it has none of its own), a motor by its
+  // running and its position.
+  std::vector<std::string> DefaultRows() const;
 
  private:
   void RowsEdited();
