@@ -169,6 +169,10 @@ TCircuit::TCircuit(const TFind& find) {
   for (const TCircuitNode& n : FNodes)
     if (n.Kind == TCircuitNode::Term) unread[std::size_t(n.Index)] = 0;
   FFaults.SetUnread(std::move(unread));
+  FFaults.SetContactRelay([this](std::string_view contact) {
+    const int t = TermIndex(std::string(contact) + " front");
+    return t >= 0 && FTerms[std::size_t(t)].Contact ? FTerms[std::size_t(t)].Row : -1;
+  });
   FMinusCommand = RowIndex("MinusCommand");
   FPlusCommand = RowIndex("PlusCommand");
   if (FMinusCommand < 0 || FPlusCommand < 0) Bad("the commands' conditions are missing");
@@ -495,7 +499,15 @@ bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
   element = name;
   const TFaultKind was = Fault(element);
   if (kind == was) return true;  // set again, or repaired when sound: nothing changes
+  const std::vector<int> carrying = WorkingSidesClosed();
   FFaults.Set(element, kind);
+  // A side that carried the motors' working current held open: they stop
+  // where they are, as with the line broken.
+  for (const int t : carrying)
+    if (!TermClosed(t) && WorkingCurrent()) {
+      CutWorkingCurrent();
+      break;
+    }
 
   const int row = RowIndex(element);
   if (row < 0) return true;  // a place of the drawing: the passes follow its cuts
@@ -518,6 +530,22 @@ bool TCircuit::SetFault(std::string_view element, TFaultKind kind) {
       !relay->PolarTimer()->Enabled() && ShortOfItsEnd(*relay))
     relay->PolarTimer()->SetEnabled(true);  // cleared, the point runs on while the motors are fed
   return true;
+}
+
+// The sides of the motors' start circuit that carry their working current
+// (a pole changer's on the motors' supply, Р's) and are closed now.
+std::vector<int> TCircuit::WorkingSidesClosed() const {
+  std::vector<int> closed;
+  for (const int r : FPassRows) {
+    if (FRows[std::size_t(r)].Command != C::StartMotors) continue;
+    for (const TCircuitNode& n : RowNetwork(r)) {
+      if (n.Kind != TCircuitNode::Term) continue;
+      const TTerm& t = FTerms[std::size_t(n.Index)];
+      if (t.Contact && FFaults.SwitchesSupply(t.Element, t.Read == TRead::Front) && TermClosed(n.Index))
+        closed.push_back(n.Index);
+    }
+  }
+  return closed;
 }
 
 // Whether the motors have their working current: the motor the pass starts

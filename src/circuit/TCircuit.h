@@ -225,6 +225,7 @@ class TCircuit {
   void Coil(std::size_t row, TRel* relay, bool up);
   void Polarity(std::size_t row, TRel* relay, bool minus);
   bool WorkingCurrent() const;
+  std::vector<int> WorkingSidesClosed() const;
   void CutWorkingCurrent();
 
   std::vector<TTerm> FTerms;

@@ -115,7 +115,11 @@ std::string TCircuitExplainer::PlaceMeaning(std::string_view place) const {
   using TSide = std::pair<std::string_view, const char*>;
   for (const auto& [side, words] :
        {TSide{" front", QT_TRANSLATE_NOOP("Circuit", "cut off: the front side of %1 never closes (faulty)")},
-        TSide{" back", QT_TRANSLATE_NOOP("Circuit", "cut off: the back side of %1 never closes (faulty)")}})
+        TSide{" back", QT_TRANSLATE_NOOP("Circuit", "cut off: the back side of %1 never closes (faulty)")},
+        TSide{" front welded",
+              QT_TRANSLATE_NOOP("Circuit", "cut off: the front side of %1 is welded shut, its back side never closes")},
+        TSide{" back welded",
+              QT_TRANSLATE_NOOP("Circuit", "cut off: the back side of %1 is welded shut, its front side never closes")}})
     if (place.ends_with(side)) {
       const std::string element(place.substr(0, place.size() - side.size()));
       return Arg(Tr(words), {FNames.Element ? FNames.Element(element) : element});

@@ -4,6 +4,7 @@
 
 #include "CircuitText.h"
 #include "TNetlist.h"
+#include "TNetlistCompanions.h"
 #include "TNetlistCuts.h"
 
 namespace karvelin {
@@ -74,6 +75,56 @@ void TCircuitFaults::Reset(std::size_t terms, std::size_t rows) {
 void TCircuitFaults::SetNetlist(const TNetlist* netlist) {
   FNetlist = netlist;
   FCuts.reset();
+  FCompanions.reset();
+}
+
+void TCircuitFaults::SetContactRelay(TLookup relay) {
+  FContactRelay = std::move(relay);
+  FCompanions.reset();
+}
+
+const TNetlistCompanions* TCircuitFaults::Companions() const {
+  if (!FNetlist || !FContactRelay) return nullptr;
+  if (!FCompanions) FCompanions = std::make_unique<TNetlistCompanions>(*FNetlist, FContactRelay);
+  return FCompanions.get();
+}
+
+int TCircuitFaults::SideBranch(std::string_view contact, bool front) const {
+  if (!FNetlist) return -1;
+  for (const int b : FNetlist->BranchesOf(contact))
+    if (FNetlist->Branches()[std::size_t(b)].Kind == (front ? TNetBranchKind::Front : TNetBranchKind::Back)) return b;
+  return -1;
+}
+
+bool TCircuitFaults::SwitchesSupply(std::string_view contact, bool front) const {
+  const TNetlistCompanions* c = Companions();
+  return c && c->SwitchesSupply(SideBranch(contact, front));
+}
+
+std::vector<int> TCircuitFaults::DeadTerms(const std::vector<int>& open) const {
+  std::vector<int> terms;
+  const TNetlistCompanions* c = Companions();
+  if (!c || open.empty()) return terms;
+  for (const int b : c->Dead(open)) {
+    const TNetBranch& side = FNetlist->Branches()[std::size_t(b)];
+    const int term = FTerm(side.Element + (side.Kind == TNetBranchKind::Front ? " front" : " back"));
+    if (term >= 0) terms.push_back(term);
+  }
+  return terms;
+}
+
+bool TCircuitFaults::Inert(const std::string& element, TFaultKind kind) const {
+  const TNetlistCompanions* c = Companions();
+  const int front = FTerm(element + " front"), back = FTerm(element + " back");
+  if (!c || front < 0 || back < 0 || std::size_t(back) >= FUnread.size() || !FUnread[std::size_t(front)] ||
+      !FUnread[std::size_t(back)])
+    return false;
+  // The sides the fault holds open or shut.
+  const bool welded = kind == TFaultKind::FrontWelded || kind == TFaultKind::BackWelded;
+  const bool frontHeld = welded || kind == TFaultKind::FrontOpen, backHeld = welded || kind == TFaultKind::BackOpen;
+  if (!frontHeld && !backHeld) return false;
+  const int f = SideBranch(element, true), b = SideBranch(element, false);
+  return (!frontHeld || f < 0 || c->LeadsNowhere(f)) && (!backHeld || b < 0 || c->LeadsNowhere(b));
 }
 
 TFaultKind TCircuitFaults::PlaceFault(std::string_view name, std::string& canonical) const {
@@ -147,14 +198,21 @@ TCircuitFaults::TOpening TCircuitFaults::Opening(const std::string& element, TFa
     o.Wires = BrokenWires(element, kind);
     return o;
   }
-  if (kind != TFaultKind::FrontOpen && kind != TFaultKind::BackOpen) return o;
-  const bool front = kind == TFaultKind::FrontOpen;
+  // The side it holds open: a welded side's other one never closes.
+  bool front;
+  switch (kind) {
+    case TFaultKind::FrontOpen:
+    case TFaultKind::BackWelded: front = true; break;
+    case TFaultKind::BackOpen:
+    case TFaultKind::FrontWelded: front = false; break;
+    default: return o;
+  }
   const int term = FTerm(element + (front ? " front" : " back"));
   if (term < 0 || std::size_t(term) >= FUnread.size() || !FUnread[std::size_t(term)]) return o;
-  for (const int b : FNetlist->BranchesOf(element))
-    if (FNetlist->Branches()[std::size_t(b)].Kind == (front ? TNetBranchKind::Front : TNetBranchKind::Back))
-      o.Branches.push_back(b);
+  if (const int b = SideBranch(element, front); b >= 0) o.Branches.push_back(b);
   o.Name = element + (front ? " front" : " back");
+  if (kind == TFaultKind::FrontWelded || kind == TFaultKind::BackWelded)
+    o.Name = element + (front ? " back welded" : " front welded");
   return o;
 }
 
@@ -180,6 +238,16 @@ void TCircuitFaults::ApplyPlaces() {
   for (std::size_t p = 0; p < places.size(); ++p)
     for (const int b : FCuts->Cut(openings[p].Wires, openings[p].Branches))
       if (cause[std::size_t(b)] < 0) cause[std::size_t(b)] = places[p];
+  // The sides that carry current only together with an opened one die with it.
+  std::vector<int> deadCause(FTermCut.size(), -1);
+  for (std::size_t p = 0; p < places.size(); ++p)
+    for (const int t : DeadTerms(openings[p].Branches))
+      if (deadCause[std::size_t(t)] < 0) deadCause[std::size_t(t)] = places[p];
+  for (const int t : DeadTerms(opened)) {
+    const std::size_t at = std::size_t(t);
+    FForce[at] = 1;
+    if (FTermCut[at] < 0) FTermCut[at] = deadCause[at] >= 0 ? deadCause[at] : places.front();
+  }
   for (const int b : FCuts->Cut(broken, opened)) {
     const int by = cause[std::size_t(b)] >= 0 ? cause[std::size_t(b)] : places.front();
     const TEffect e = EffectOf(FNetlist->Branches()[std::size_t(b)]);

@@ -32,6 +32,7 @@ enum class TFaultKind : std::uint8_t {
 };
 
 class TNetlist;
+class TNetlistCompanions;
 class TNetlistCuts;
 struct TNetBranch;
 
@@ -73,6 +74,18 @@ class TCircuitFaults {
   // it leaves without a way for current reads as faulty, as a place's
   // fault does.
   void SetUnread(std::vector<std::uint8_t> unread) { FUnread = std::move(unread); }
+  // Tells contacts of one relay apart from others' (the relay's row, -1 for
+  // none): a side held open takes with it the sides that carry current only
+  // together with it (TNetlistCompanions).
+  void SetContactRelay(TLookup relay);
+  // Whether a fault of a contact no condition reads changes nothing on the
+  // sheet: every side it holds open or shut leads nowhere here.
+  bool Inert(const std::string& element, TFaultKind kind) const;
+  // The netlist's branch of a contact's side ("NPS_K3 front"); -1 for none.
+  int SideBranch(std::string_view contact, bool front) const;
+  // Whether a contact's side carries a supply's current as one of a pole
+  // changer's on its poles (Р's contacts on the motors' supply).
+  bool SwitchesSupply(std::string_view contact, bool front) const;
 
   TFaultKind Of(std::string_view element) const;
   // Sets the element's fault, replacing the one it had (None clears it).
@@ -110,11 +123,16 @@ class TCircuitFaults {
     std::string Name;  // as a cut is laid at its door
   };
   TOpening Opening(const std::string& element, TFaultKind kind) const;
+  const TNetlistCompanions* Companions() const;
+  // The sides dead with these branches held open, as terms.
+  std::vector<int> DeadTerms(const std::vector<int>& open) const;
   std::string_view CutName(int fault) const { return fault < 0 ? std::string_view() : FCutNames[std::size_t(fault)]; }
 
   TLookup FTerm, FRow;
   const TNetlist* FNetlist = nullptr;
   mutable std::unique_ptr<TNetlistCuts> FCuts;  // made when a place is first named
+  TLookup FContactRelay;
+  mutable std::unique_ptr<TNetlistCompanions> FCompanions;  // made when first asked
   std::vector<int> FTermCut, FRowCut;  // the fault (its place in FFaults) that cut it, -1 for none
   std::vector<std::string> FCutNames;  // per fault, as a cut names it
   std::vector<std::uint8_t> FUnread;   // per term

@@ -65,6 +65,33 @@ std::string CutOffByTheRepeatersContact(const TForm1& f) {
   return {};
 }
 
+// Cut off at the start of a throw to minus by a contact side the conditions
+// do not read: the element named is not fed and its circuit is explained by
+// that side, the motors do not run.
+std::function<std::string(const TForm1&)> StartCutOff(const char* element, std::string by) {
+  return [element, by](const TForm1& f) -> std::string {
+    if (f.Dvigatel->Bsost()) return "the motors run";
+    const TCircuit& c = f.Circuit();
+    const auto answer = TCircuitExplainer(c).Explain(c.FeedIndex(element));
+    if (answer.Fed) return std::string(element) + " fed";
+    if (answer.Why.find(by) == std::string::npos) return "explained as: " + answer.Why;
+    return {};
+  };
+}
+
+// The point left at an end it was sent away from, without control.
+std::function<std::string(const TForm1&)> LeftWithoutControl(bool inMinus) {
+  return [inMinus](const TForm1& f) -> std::string {
+    if (f.Dvigatel->Bsost()) return "the motors run";
+    for (const TRel* m : {f.Dvigatel, f.Dvig2}) {
+      if (m->PolarAngle() != (inMinus ? int(PolarTravel) : -int(PolarTravel))) return m->Name() + " left its end";
+    }
+    if (f.PK->Bsost() || f.MK->Bsost()) return "a control relay is up";
+    if (f.L_R->FrameIndex() == 0) return "the red lamp is dark";
+    return {};
+  };
+}
+
 // Both motors stopped where the broken line caught them, short of minus.
 std::string MotorsStoppedShortOfMinus(const TForm1& f) {
   for (const TRel* m : {f.Dvigatel, f.Dvig2}) {
@@ -91,6 +118,37 @@ const TScriptCase kCases[] = {
     {"UnreadContactOpenCutsItsFeed", "fault MK_K2 front-open\nselect rg_sk 2\nwait 12000\n",
      CutOffByTheRepeatersContact},
     {"UnreadContactRepairedFeedsAgain", "fault MK_K2 front-open\nselect rg_sk 2\nwait 12000\nrepair MK_K2\nwait 1000\n",
+     ControlInMinus},
+    // The sides of the point machines' circuits the conditions do not read
+    // act as the drawing wires them. НПС's contacts in series with ППС's
+    // pole changer keep Р from picking up: no motor starts, no control.
+    {"PoleChangersFeedOpenKeepsTheLineRelayDown", "fault NPS_K3 front-open\nselect rg_sk 2\nwait 2900\n",
+     StartCutOff("R", "the front side of NPS_K3 never closes")},
+    {"PoleChangersFeedOpenLeavesNoControl", "fault NPS_K3 front-open\nselect rg_sk 2\nwait 12000\n",
+     LeftWithoutControl(false)},
+    {"PoleChangersReturnOpenKeepsTheLineRelayDown", "fault NPS_K4 front-open\nselect rg_sk 2\nwait 2900\n",
+     StartCutOff("R", "the front side of NPS_K4 never closes")},
+    {"PoleChangersFeedWeldedToTheBack", "fault NPS_K3 back-welded\nselect rg_sk 2\nwait 2900\n",
+     StartCutOff("R", "the back side of NPS_K3 is welded shut")},
+    // One side of ППС's second pole-changing contact: throws towards that
+    // side fail, towards the other they go.
+    {"PoleChangerSideOpenFailsItsThrow", "fault PPS_PK3 front-open\nselect rg_sk 2\nwait 12000\n",
+     LeftWithoutControl(false)},
+    {"PoleChangerSideOpenLetsTheOtherGo",
+     "fault PPS_PK3 back-open\nselect rg_sk 2\nwait 12000\n", ControlInMinus},
+    {"PoleChangerSideOpenFailsTheThrowBack",
+     "fault PPS_PK3 back-open\nselect rg_sk 2\nwait 12000\nselect rg_sk 0\nwait 12000\n", LeftWithoutControl(true)},
+    // Р's contact on the motors' supply: open, no motor starts; opened on
+    // the side carrying the working current, the motors stop at once; on
+    // the other side, they run on.
+    {"MotorSupplySideOpenStartsNoMotor", "fault R_PK2 front-open\nselect rg_sk 2\nwait 2900\n",
+     StartCutOff("Dvigatel", "the front side of R_PK2 never closes")},
+    {"MotorSupplySideOpenStopsRunningMotors", "select rg_sk 2\nwait 2700\nfault R_PK2 front-open\nwait 5000\n",
+     MotorsStoppedShortOfMinus},
+    {"MotorSupplyOtherSideOpenRunsOn", "select rg_sk 2\nwait 2700\nfault R_PK2 back-open\nwait 8000\n",
+     ControlInMinus},
+    // ОК's contact 21 is wired off the sheet: its fault changes nothing here.
+    {"ContactWiredOffTheSheetChangesNothing", "fault OK_K2 front-welded\nselect rg_sk 2\nwait 12000\n",
      ControlInMinus},
     // The working current runs through the line: broken, the motors stop at
     // once; mended while НПС is still up, they go on to minus.

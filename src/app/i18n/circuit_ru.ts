@@ -980,5 +980,13 @@
         <source>cut off: the back side of %1 never closes (faulty)</source>
         <translation>отрезано: тыловая сторона %1 не замыкается (неисправность)</translation>
     </message>
+    <message>
+        <source>cut off: the front side of %1 is welded shut, its back side never closes</source>
+        <translation>отрезано: фронтовая сторона %1 сварилась, тыловая не замыкается</translation>
+    </message>
+    <message>
+        <source>cut off: the back side of %1 is welded shut, its front side never closes</source>
+        <translation>отрезано: тыловая сторона %1 сварилась, фронтовая не замыкается</translation>
+    </message>
 </context>
 </TS>
