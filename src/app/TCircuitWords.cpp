@@ -35,8 +35,10 @@ TCircuitNames TCircuitWords::Names(const TCircuit& circuit) {
 }
 
 QString TCircuitWords::Faulty(std::string_view name, const TCircuit* circuit) {
-  // A place of the drawing is a node or a wire segment; an element has no dot.
-  const bool place = name.starts_with("WIRE:") || name.find('.') != std::string_view::npos;
+  // A place of the drawing is a node or a wire segment. Without the circuit
+  // to ask, by its form: an element's name has no dot.
+  const bool place = circuit ? circuit->IsPlace(name)
+                             : name.starts_with("WIRE:") || name.find('.') != std::string_view::npos;
   return QString::fromStdString(place ? Place(name) : Element(name, circuit));
 }
 

@@ -69,6 +69,7 @@ TMainWindow::TMainWindow(TForm1& form, TRealTimeDriver& driver, QWidget* viewer3
   auto place = [&](QWidget* w, const TControl& model) {
     Place(w, QRect(ToContent(model.Left(), model.Top()), w->size()));
     if (previous) QWidget::setTabOrder(previous, w);
+    else FFirstInTabOrder = w;
     previous = w;
   };
   for (TCheckBox* b : {form.chb_SP, form.chb_sp2, form.chb_z, form.chb_z2, form.chb_VK}) {

@@ -51,6 +51,8 @@ class TMainWindow : public QScrollArea {
   // Aids().SetCurrentPaths(true), Aids().SetRelayMarks(true).
   TBoardAids& Aids() const { return *FAids; }
   QWidget& Content() const { return *FContent; }
+  // The first of the sheet's controls in the keyboard's order.
+  QWidget* FirstControl() const { return FFirstInTabOrder; }
   // Window coordinates of the model (content scrolled by 319) to the content widget's.
   static QPoint ToContent(int x, int y);
 
@@ -92,6 +94,7 @@ class TMainWindow : public QScrollArea {
     friend bool operator==(const TWheelSeen&, const TWheelSeen&) = default;
   } FLastWheel;
   bool FScrolledOnce = false;
+  QWidget* FFirstInTabOrder = nullptr;
   QWidget* FLastInTabOrder = nullptr;
 
   // Zooms keeping the form's point under `anchor` (viewport coordinates) there.

@@ -24,7 +24,7 @@
 #include "TMeter.h"
 #include "TSessionContext.h"
 #include "TWorkspaceMenus.h"
-#include "TCircuitExplainer.h"
+#include "TCircuitWords.h"
 #include "TEventPanel.h"
 #include "THelpWindow.h"
 #include "TElementDetailsPanel.h"
@@ -285,10 +285,7 @@ void TWorkspace::ShowAbout() {
 }
 
 void TWorkspace::UpdateStatus() {
-  const TCircuitExplainer words(FProgram.Form1().Circuit(), [](const char* source, const char* disambiguation) {
-    return QCoreApplication::translate("Circuit", source, disambiguation).toStdString();
-  });
-  FStatusText->setText(QString::fromStdString(words.Status()));
+  FStatusText->setText(QString::fromStdString(TCircuitWords::Explainer(FProgram.Form1().Circuit()).Status()));
   ShowClock();
 }
 
@@ -344,7 +341,7 @@ void TWorkspace::ShowPlaced() {
   // has been pressed.
   setAttribute(Qt::WA_KeyboardFocusChange);
   // The focus starts on the first control of the sheet, which is in sight.
-  if (auto* first = FProgram.MainWindow().Content().findChild<QWidget*>("chb_SP")) first->setFocus();
+  if (QWidget* first = FProgram.MainWindow().FirstControl()) first->setFocus();
   FOpened = Arrangement();
   FStateTaken = true;
 }
