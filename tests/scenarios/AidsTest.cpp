@@ -2,10 +2,16 @@
 // wires, and the marks of a selected relay's contacts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
 #include <sstream>
 
 #include "TBoard.h"
 #include "TBoardAids.h"
+#include "TCircuit.h"
 #include "TCircuitWires.h"
 #include "PlayScript.h"
 #include "TScenarioRunner.h"
@@ -166,6 +172,167 @@ struct TBadTable {
   const char* Error;
 };
 void PrintTo(const TBadTable& c, std::ostream* os) { *os << c.Name; }
+
+// The wires' ways against the table's networks. Every term a way names for a
+// feed is one that feed's network reads (or one no network reads, a contact
+// that acts through the drawing alone); and after every pass, a relay, motor
+// or lamp fed through its network has a branch of its wires whose terms are
+// all closed, so that no coil is fed with its wires dark.
+class TWiresAgainstTable {
+ public:
+  TWiresAgainstTable(const TCircuitWires& wires, const TCircuit& circuit) : FWires(wires), FCircuit(circuit) {}
+
+  // Terms a way names that its feed's network does not read, though another
+  // network does (a contact no network reads acts through the drawing).
+  std::set<std::string> Unread() const {
+    std::set<int> anywhere;
+    for (int f = 0; f < FCircuit.FeedCount(); ++f)
+      for (int t : FCircuit.FeedTerms(f)) anywhere.insert(t);
+    std::set<std::string> out;
+    for (const TSheetWire& w : FWires.Wires())
+      for (const TWireWay& way : w.Ways) {
+        const std::vector<int> read = FCircuit.FeedTerms(FCircuit.FeedIndex(way.Feed));
+        for (const std::string& t : way.Terms) {
+          const int term = FCircuit.TermIndex(t);
+          if (anywhere.count(term) && std::find(read.begin(), read.end(), term) == read.end())
+            out.insert(way.Feed + ": " + t);
+        }
+      }
+    return out;
+  }
+  // A relay, motor or lamp fed through its network (not a motor running on
+  // to the end of its swing) whose wires part into branches (ways that name
+  // terms) has one branch whose terms are all closed.
+  void Check(std::int64_t now) {
+    ++Passes;
+    std::set<std::string> branched, lit;
+    for (const TSheetWire& w : FWires.Wires())
+      for (const TWireWay& way : w.Ways) {
+        const int feed = FCircuit.FeedIndex(way.Feed);
+        if (way.Terms.empty() || !FCircuit.Fed(feed) || !FCircuit.NetworkClosed(FCircuit.FeedNetwork(feed))) continue;
+        branched.insert(way.Feed);
+        if (std::all_of(way.Terms.begin(), way.Terms.end(),
+                        [this](const std::string& t) { return FCircuit.TermClosed(FCircuit.TermIndex(t)); }))
+          lit.insert(way.Feed);
+      }
+    for (const std::string& f : branched)
+      if (!lit.count(f) && !HeldByAMotor(f) && ++Disagreements <= 5)
+        First += f + " fed with every branch of its wires dark at " + std::to_string(now) + " ms" + OpenTerms(f) + "; ";
+  }
+  int Passes = 0, Disagreements = 0;
+  std::string First;
+
+ private:
+  std::string OpenTerms(const std::string& feed) const {
+    std::set<std::string> open;
+    for (const TSheetWire& w : FWires.Wires())
+      for (const TWireWay& way : w.Ways)
+        if (way.Feed == feed)
+          for (const std::string& t : way.Terms)
+            if (!FCircuit.TermClosed(FCircuit.TermIndex(t))) open.insert(t);
+    std::string out;
+    for (const std::string& t : open) out += ", " + t + " open";
+    return out.empty() ? out : " (" + out.substr(2) + ")";
+  }
+  // A relay whose network reads a running motor is held by that motor's
+  // current: its branch is the motor's wires.
+  bool HeldByAMotor(const std::string& feed) const {
+    for (int t : FCircuit.FeedTerms(FCircuit.FeedIndex(feed)))
+      if (FCircuit.TermKind(t) == TCircuit::TTermKind::Running && FCircuit.TermClosed(t)) return true;
+    return false;
+  }
+
+  const TCircuitWires& FWires;
+  const TCircuit& FCircuit;
+};
+
+// Operator actions at random, as a script: the boxes, the point switch, the
+// control relays and waits.
+std::string RandomActions(unsigned seed, int actions) {
+  std::mt19937 random(seed);
+  const char* boxes[] = {"chb_SP", "chb_sp2", "chb_z", "chb_z2", "chb_VK", "chb_bdr"};
+  std::string script = std::string(kFreeAndLocked) + "wait 4000\n";
+  for (int i = 0; i < actions; ++i) {
+    const unsigned action = random() % 10;
+    if (action < 3) {
+      const unsigned b = random() % 6;
+      // Sections and locking relays mostly free, БДР mostly in service.
+      const bool on = b == 4 ? random() % 4 == 0 : random() % 5 != 0;
+      script += std::string("set ") + boxes[b] + (on ? " on\n" : " off\n");
+    } else if (action < 6) {
+      script += "select rg_sk " + std::to_string(random() % 3) + "\n";
+    } else if (action < 8) {
+      script += "select RG_U " + std::to_string(random() % 5) + "\n";
+    }
+    script += "wait " + std::to_string(random() % 3000 + 1) + "\n";
+  }
+  return script;
+}
+
+struct TJudged {
+  int Passes = 0, Disagreements = 0;
+  std::string First;
+};
+
+// Every scenario script and, given, that many operator actions at random,
+// the wires (the sheet's own when none are given) judged after every pass.
+TJudged Judge(const TCircuitWires* wires, int randomActions) {
+  std::vector<std::string> scripts;
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(KARVELIN_SCENARIOS)) {
+    if (e.path().extension() != ".txt") continue;
+    std::ifstream f(e.path());
+    std::stringstream text;
+    text << f.rdbuf();
+    scripts.push_back(text.str());
+    names.push_back(e.path().filename().string());
+  }
+  if (randomActions > 0) {
+    scripts.push_back(RandomActions(20261217, randomActions));
+    names.push_back("random walk");
+  }
+  TJudged total;
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    const std::string& text = scripts[i];
+    TScenarioRunner runner;
+    TScenarioScript script;
+    if (!script.Parse(text, runner.Catalog())) continue;  // the scripts meant to be refused
+    TWiresAgainstTable judge(wires ? *wires : runner.Aids().Wires(), runner.Form().Circuit());
+    const TSubscription told =
+        runner.Form().PassDone().Subscribe([&] { judge.Check(runner.Form().Scheduler()->Now()); });
+    std::ostringstream log;
+    runner.Run(script, log);
+    total.Passes += judge.Passes;
+    total.Disagreements += judge.Disagreements;
+    if (total.First.empty() && !judge.First.empty()) total.First = names[i] + ": " + judge.First;
+  }
+  return total;
+}
+
+TEST(WiresAgainstTable, AgreeOverEveryScriptAndARandomWalk) {
+  TScenarioRunner runner;
+  EXPECT_EQ(TWiresAgainstTable(runner.Aids().Wires(), runner.Form().Circuit()).Unread(), std::set<std::string>{});
+  const TJudged run = Judge(nullptr, 3000);
+  EXPECT_GT(run.Passes, 40000);
+  EXPECT_EQ(run.Disagreements, 0) << run.First;
+}
+
+// A way written wrong is caught: the hold's branch of НПС's wires read
+// through a contact of ПК.
+TEST(WiresAgainstTable, AWayWrittenWrongIsCaught) {
+  TScenarioRunner runner;
+  std::string text = runner.Form().CircuitWires();
+  int changed = 0;
+  for (std::size_t at = 0; (at = text.find("NPS: conder", at)) != std::string::npos; ++changed)
+    text.replace(at, 11, "NPS: PK_K1 front");
+  ASSERT_GT(changed, 0);
+  TCircuitWires wires;
+  std::string error;
+  ASSERT_TRUE(wires.Parse(text, error)) << error;
+  EXPECT_EQ(TWiresAgainstTable(wires, runner.Form().Circuit()).Unread(), std::set<std::string>{"NPS: PK_K1 front"});
+  EXPECT_GT(Judge(&wires, 0).Disagreements, 0);
+}
+
 struct WireTable : ::testing::TestWithParam<TBadTable> {};
 
 TEST(WireTableText, ReadsWaysAndRects) {
