@@ -47,7 +47,7 @@ if [ "$status" -eq 0 ]; then
   export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
   cmd=(ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" "$@")
   if [ -z "${DISPLAY:-}" ]; then
-    cmd=(xvfb-run -a -s "-screen 0 1600x1200x24" "${cmd[@]}")
+    cmd=(xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" "${cmd[@]}")
   fi
   "${cmd[@]}" || status=$?
 fi
