@@ -321,7 +321,10 @@ bool TCircuit::Read(int term) const {
 void TCircuit::Coil(std::size_t row, TRel* relay, bool up) {
   if (FFaults.Any()) {
     if (FFaults.OfRow(row) == TFaultKind::Stuck) return;
-    if (FFaults.OfRow(row) == TFaultKind::CoilOpen) up = false;
+    if (FFaults.OfRow(row) == TFaultKind::CoilOpen)
+      up = false;
+    else if (FFaults.RowBridged(row))
+      up = true;
   }
   relay->SetBsost(up);
 }
@@ -423,7 +426,10 @@ void TCircuit::Run(int row) {
       Polarity(r, b.Relay, Read(b.SourceMinus));
       break;
     case C::Lamp:
-      b.Lamp->SetFrameIndex(fed && !(FFaults.Any() && FFaults.OfRow(r) == TFaultKind::BurntOut) ? b.Frame : 0);
+      b.Lamp->SetFrameIndex((fed || (FFaults.Any() && FFaults.RowBridged(r))) &&
+                                    !(FFaults.Any() && FFaults.OfRow(r) == TFaultKind::BurntOut)
+                                ? b.Frame
+                                : 0);
       break;
     case C::Enable:
       b.Timer->SetEnabled(fed);
@@ -484,6 +490,14 @@ std::string_view TCircuit::TermCutBy(int term) const {
 
 std::string_view TCircuit::FeedCutBy(int feed) const {
   return FFaults.Any() ? FFaults.RowCutBy(std::size_t(FeedRow(feed))) : std::string_view();
+}
+
+std::string_view TCircuit::FeedBridgedBy(int feed) const {
+  return FFaults.Any() ? FFaults.RowBridgedBy(std::size_t(FeedRow(feed))) : std::string_view();
+}
+
+bool TCircuit::FaultChangesNothing(std::string_view element, TFaultKind kind) const {
+  return TermIndex(std::string(element) + " front") >= 0 && FFaults.Inert(std::string(element), kind);
 }
 
 TFaultKind TCircuit::TermFault(int term) const {

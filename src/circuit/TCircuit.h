@@ -139,6 +139,13 @@ class TCircuit {
   // term or a feed off; empty when none does.
   std::string_view TermCutBy(int term) const;
   std::string_view FeedCutBy(int feed) const;
+  // The contact side welded shut that feeds a coil or lamp for good,
+  // joining it straight across its supply ("MK_K2 front"); empty when none.
+  std::string_view FeedBridgedBy(int feed) const;
+  // Whether a contact's fault changes nothing on the sheet: every side it
+  // holds open or shut is one the conditions do not read and the sheet
+  // wires off it, to circuits not drawn (ОК's 21), or does not draw.
+  bool FaultChangesNothing(std::string_view element, TFaultKind kind) const;
   // The name a fault is kept and logged under: a place of the drawing by its
   // netlist name ("WIRE:A-B" in the drawing's order, a node by its own name),
   // anything else as given.

@@ -211,6 +211,16 @@ TCircuitExplainer::TAnswer TCircuitExplainer::Explain(int feed) const {
                               : QT_TRANSLATE_NOOP("Circuit", "its circuit is closed, yet it stays down: %1")),
                    {why})
                  : Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "its circuit is open, yet it stays up: %1")), {why});
+  } else if (const std::string_view by = FCircuit.FeedBridgedBy(feed); !by.empty() && fed && !closed) {
+    const bool front = by.ends_with(" front");
+    const std::string contact(by.substr(0, by.rfind(' ')));
+    why = Arg(Tr(front ? QT_TRANSLATE_NOOP("Circuit",
+                                           "its circuit is open, yet it is fed: the front side of %1 is welded shut, "
+                                           "joining it straight to its supply: %2")
+                       : QT_TRANSLATE_NOOP("Circuit",
+                                           "its circuit is open, yet it is fed: the back side of %1 is welded shut, "
+                                           "joining it straight to its supply: %2")),
+              {FNames.Element ? FNames.Element(contact) : contact, why});
   } else if (fed && !closed) {
     why = FCircuit.FeedKind(feed) == TCircuitKind::Motor
               ? Arg(Tr(FCircuit.Halted(feed)
@@ -224,6 +234,15 @@ TCircuitExplainer::TAnswer TCircuitExplainer::Explain(int feed) const {
     why = Arg(Tr(QT_TRANSLATE_NOOP("Circuit", "its circuit has closed, it is fed at the next pass: %1")), {why});
   }
   return {fed, why};
+}
+
+std::string TCircuitExplainer::FaultEffect(std::string_view element, TFaultKind kind) const {
+  if (!FCircuit.FaultChangesNothing(element, kind)) return {};
+  const std::string name = FNames.Element ? FNames.Element(std::string(element)) : std::string(element);
+  return Arg(Tr(QT_TRANSLATE_NOOP("Circuit",
+                                  "%1 is wired off this sheet, to circuits it does not draw, on the side the fault "
+                                  "holds: the fault changes nothing here")),
+             {name});
 }
 
 std::string TCircuitExplainer::Status() const { return Status(FCircuit.StatusRules()); }

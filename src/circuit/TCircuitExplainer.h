@@ -17,8 +17,10 @@
 // is at the call; they allocate (they are not for a pass).
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "CircuitText.h"
+#include "TCircuitFaults.h"
 
 namespace karvelin {
 
@@ -43,6 +45,10 @@ class TCircuitExplainer {
   std::string Status(const TCircuitStatus& rules) const;
   // A term by name, in words ("SP_K1 front" with the identity).
   std::string TermName(int term) const;
+  // What a fault set on an element does where that is not to be seen in
+  // any feed: that it changes nothing on this sheet (a contact wired off
+  // it); empty otherwise.
+  std::string FaultEffect(std::string_view element, TFaultKind kind) const;
 
  private:
   std::string Tr(const char* source) const { return FTranslate(source, nullptr); }

@@ -69,6 +69,7 @@ void TCircuitFaults::Reset(std::size_t terms, std::size_t rows) {
   FFar.assign(rows, 0);
   FTermCut.assign(terms, -1);
   FRowCut.assign(rows, -1);
+  FRowBridged.assign(rows, -1);
   FAny = false;
 }
 
@@ -115,16 +116,19 @@ std::vector<int> TCircuitFaults::DeadTerms(const std::vector<int>& open) const {
 
 bool TCircuitFaults::Inert(const std::string& element, TFaultKind kind) const {
   const TNetlistCompanions* c = Companions();
-  const int front = FTerm(element + " front"), back = FTerm(element + " back");
-  if (!c || front < 0 || back < 0 || std::size_t(back) >= FUnread.size() || !FUnread[std::size_t(front)] ||
-      !FUnread[std::size_t(back)])
-    return false;
-  // The sides the fault holds open or shut.
+  if (!c) return false;
+  // The sides the fault holds open or shut: each one the conditions do not
+  // read and the sheet wires nowhere (or does not draw).
   const bool welded = kind == TFaultKind::FrontWelded || kind == TFaultKind::BackWelded;
-  const bool frontHeld = welded || kind == TFaultKind::FrontOpen, backHeld = welded || kind == TFaultKind::BackOpen;
-  if (!frontHeld && !backHeld) return false;
-  const int f = SideBranch(element, true), b = SideBranch(element, false);
-  return (!frontHeld || f < 0 || c->LeadsNowhere(f)) && (!backHeld || b < 0 || c->LeadsNowhere(b));
+  const auto nowhere = [&](bool front) {
+    const int term = FTerm(element + (front ? " front" : " back"));
+    if (term < 0 || std::size_t(term) >= FUnread.size() || !FUnread[std::size_t(term)]) return false;
+    const int side = SideBranch(element, front);
+    return side < 0 || c->LeadsNowhere(side);
+  };
+  if (welded) return nowhere(true) && nowhere(false);
+  if (kind == TFaultKind::FrontOpen || kind == TFaultKind::BackOpen) return nowhere(kind == TFaultKind::FrontOpen);
+  return false;
 }
 
 TFaultKind TCircuitFaults::PlaceFault(std::string_view name, std::string& canonical) const {
@@ -263,6 +267,31 @@ void TCircuitFaults::ApplyPlaces() {
   }
 }
 
+std::string_view TCircuitFaults::RowBridgedBy(std::size_t row) const {
+  return FRowBridged[row] < 0 ? std::string_view() : std::string_view(FBridgedNames[std::size_t(FRowBridged[row])]);
+}
+
+// A contact side the conditions do not read, welded shut, that joins a coil
+// or a lamp straight across its supply feeds it for good.
+void TCircuitFaults::ApplyBridges() {
+  const TNetlistCompanions* c = Companions();
+  FBridgedNames.assign(FFaults.size(), std::string());
+  if (!c) return;
+  for (std::size_t f = 0; f < FFaults.size(); ++f) {
+    const auto& [element, kind] = FFaults[f];
+    if (kind != TFaultKind::FrontWelded && kind != TFaultKind::BackWelded) continue;
+    const bool front = kind == TFaultKind::FrontWelded;
+    const int term = FTerm(element + (front ? " front" : " back"));
+    if (term < 0 || std::size_t(term) >= FUnread.size() || !FUnread[std::size_t(term)]) continue;
+    const int load = c->Bridged(SideBranch(element, front));
+    if (load < 0) continue;
+    const int row = FRow(FNetlist->Branches()[std::size_t(load)].Element);
+    if (row < 0 || FRowBridged[std::size_t(row)] >= 0) continue;
+    FRowBridged[std::size_t(row)] = int(f);
+    FBridgedNames[f] = element + (front ? " front" : " back");
+  }
+}
+
 TFaultKind TCircuitFaults::Of(std::string_view element) const {
   for (const auto& [e, k] : FFaults)
     if (e == element) return k;
@@ -301,7 +330,9 @@ void TCircuitFaults::Apply() {
   std::fill(FTermCut.begin(), FTermCut.end(), -1);
   std::fill(FRowCut.begin(), FRowCut.end(), -1);
   FCutNames.assign(FFaults.size(), std::string());
+  std::fill(FRowBridged.begin(), FRowBridged.end(), -1);
   ApplyPlaces();
+  ApplyBridges();
   FAny = !FFaults.empty();
 }
 

@@ -105,6 +105,11 @@ class TCircuitFaults {
   // ("MK_K2 front"); empty when none did.
   std::string_view TermCutBy(std::size_t term) const { return CutName(FTermCut[term]); }
   std::string_view RowCutBy(std::size_t row) const { return CutName(FRowCut[row]); }
+  // A coil or lamp fed for good by a contact side welded shut that joins it
+  // straight across its supply (TNetlistCompanions::Bridged).
+  bool RowBridged(std::size_t row) const { return FRowBridged[row] >= 0; }
+  // The contact side that does it ("MK_K2 front"); empty for none.
+  std::string_view RowBridgedBy(std::size_t row) const;
 
  private:
   void Apply();
@@ -115,6 +120,7 @@ class TCircuitFaults {
   TEffect EffectOf(const TNetBranch& branch) const;
   bool PlaceActs(const std::string& place, TFaultKind kind) const;
   void ApplyPlaces();
+  void ApplyBridges();
   std::vector<int> BrokenWires(const std::string& place, TFaultKind kind) const;
   // What a fault takes out of the drawing: wire segments, or a contact's
   // side no condition reads; nothing for the rest.
@@ -135,10 +141,12 @@ class TCircuitFaults {
   mutable std::unique_ptr<TNetlistCompanions> FCompanions;  // made when first asked
   std::vector<int> FTermCut, FRowCut;  // the fault (its place in FFaults) that cut it, -1 for none
   std::vector<std::string> FCutNames;  // per fault, as a cut names it
+  std::vector<std::string> FBridgedNames;  // per fault, the side that bridges
   std::vector<std::uint8_t> FUnread;   // per term
   std::vector<std::pair<std::string, TFaultKind>> FFaults;
   std::vector<std::uint8_t> FForce;   // per term
   std::vector<TFaultKind> FRowFault;  // per row
+  std::vector<int> FRowBridged;       // per row: the fault (its place in FFaults) that feeds it for good, -1 for none
   std::vector<std::uint8_t> FFar;     // per motor row
   bool FAny = false;
 };

@@ -31,8 +31,9 @@ TNetlistCompanions::TNetlistCompanions(const TNetlist& netlist, const TRelayOf& 
     FAt[std::size_t(FGroup[std::size_t(branches[b].B)])].push_back(int(b));
   }
   FPole.assign(nodes.size(), 0);
-  for (const TNetSupply& s : netlist.Supplies())
-    for (const int pole : {s.Plus, s.Minus}) FPole[std::size_t(FGroup[std::size_t(pole)])] = 1;
+  for (std::size_t s = 0; s < netlist.Supplies().size(); ++s)
+    for (const int pole : {netlist.Supplies()[s].Plus, netlist.Supplies()[s].Minus})
+      FPole[std::size_t(FGroup[std::size_t(pole)])] = int(s) + 1;
 
   // A contact's sides by kind; its common is where both start.
   struct TContact {
@@ -116,6 +117,29 @@ std::vector<int> TNetlistCompanions::Dead(const std::vector<int>& open) const {
 
 bool TNetlistCompanions::LeadsNowhere(int branch) const {
   return branch >= 0 && std::size_t(branch) < FNowhere.size() && FNowhere[std::size_t(branch)];
+}
+
+int TNetlistCompanions::Bridged(int branch) const {
+  const auto& branches = FNetlist.Branches();
+  if (branch < 0 || std::size_t(branch) >= branches.size() || !IsSide(branches[std::size_t(branch)])) return -1;
+  const TNetBranch& side = branches[std::size_t(branch)];
+  const auto group = [&](int node) { return std::size_t(FGroup[std::size_t(node)]); };
+  for (const auto& [pole, other] : {std::pair{side.A, side.B}, std::pair{side.B, side.A}}) {
+    const int supply = FPole[group(pole)];
+    if (!supply || FPole[group(other)]) continue;
+    int load = -1, ways = 0;
+    for (const int o : FAt[group(other)]) {
+      if (branches[std::size_t(o)].Element == side.Element) continue;
+      ++ways;
+      load = o;
+    }
+    if (ways != 1) continue;
+    const TNetBranch& l = branches[std::size_t(load)];
+    if (l.Kind != TNetBranchKind::Coil && l.Kind != TNetBranchKind::Lamp) continue;
+    const std::size_t far = group(group(l.A) == group(other) ? l.B : l.A);
+    if (FPole[far] == supply && far != group(pole)) return load;
+  }
+  return -1;
 }
 
 bool TNetlistCompanions::SwitchesSupply(int branch) const {

@@ -41,6 +41,11 @@ class TNetlistCompanions {
   // off the sheet, to circuits not drawn): held open or welded shut, it
   // changes nothing here.
   bool LeadsNowhere(int branch) const;
+  // The load (a coil, a lamp) a side welded shut joins straight across a
+  // supply's poles, the side and the load being that loop's whole way (МК's
+  // 21-22 and the coil of its repeater between П and М): fed for good. -1
+  // when the side's closing leaves every load to its other contacts.
+  int Bridged(int branch) const;
 
  private:
   std::vector<std::uint8_t> Spread(std::vector<std::uint8_t> dead) const;

@@ -566,6 +566,14 @@ class InstructorBenchTest : public QObject {
     QVERIFY2(html.contains("<td>instructor</td><td>ПК стр18: coil open</td>"), qPrintable(html));
     QVERIFY(html.contains("<td>script</td><td>НПС 61-62 repaired</td>"));
     QVERIFY(html.contains("<td>script</td><td>ППС: armature stuck</td>"));
+    // A fault that changes nothing on the sheet says so as it is set.
+    auto* offTheSheet = program.Workspace().findChild<QComboBox*>("fault_OK_K2");
+    QVERIFY(offTheSheet);
+    const int welded = offTheSheet->findData("front-welded");
+    offTheSheet->setCurrentIndex(welded);
+    emit offTheSheet->activated(welded);
+    auto* message = program.Workspace().findChild<QLabel*>("InstructorMessage");
+    QVERIFY2(message && message->text().contains("changes nothing here"), qPrintable(message->text()));
   }
 
   // A sealed exercise opens in the trainee's window with the centre's key

@@ -147,6 +147,18 @@ const TScriptCase kCases[] = {
      MotorsStoppedShortOfMinus},
     {"MotorSupplyOtherSideOpenRunsOn", "select rg_sk 2\nwait 2700\nfault R_PK2 back-open\nwait 8000\n",
      ControlInMinus},
+    // МК's 21-22 welded shut joins the coil of its repeater straight across
+    // П and М: МК стр20 is up for good, and the yellow lamp lights as soon
+    // as ПК стр20 drops, the point still in plus.
+    {"SideWeldedAcrossTheSupplyFeedsForGood", "fault MK_K2 front-welded\nselect rg_sk 2\nwait 1500\n",
+     [](const TForm1& f) -> std::string {
+       if (!f.MK2->Bsost()) return "МК стр20 down";
+       if (f.L_Y->FrameIndex() == 0) return "the yellow lamp is dark";
+       const TCircuit& c = f.Circuit();
+       const std::string why = TCircuitExplainer(c).Explain(c.FeedIndex("MK2")).Why;
+       if (why.find("the front side of MK_K2 is welded shut") == std::string::npos) return "explained as: " + why;
+       return {};
+     }},
     // ОК's contact 21 is wired off the sheet: its fault changes nothing here.
     {"ContactWiredOffTheSheetChangesNothing", "fault OK_K2 front-welded\nselect rg_sk 2\nwait 12000\n",
      ControlInMinus},
@@ -208,6 +220,31 @@ TEST(FaultCitation, NamesTheFaultNotTheRelaysState) {
   const std::string why = TCircuitExplainer(c).Explain(c.FeedIndex("PPS")).Why;
   EXPECT_NE(why.find("SP_K1 front open — its back side is welded shut"), std::string::npos) << why;
   EXPECT_EQ(why.find("8-22СП occupied"), std::string::npos) << why;
+}
+
+// A contact's fault that holds only sides the sheet wires off it (or does
+// not draw) says it changes nothing; one that opens or shuts a side wired
+// into a feed does not.
+TEST(FaultEffect, SaysWhenAFaultChangesNothingOnTheSheet) {
+  TScenarioRunner runner(THeadlessResources::Blank(), {});
+  const TCircuit& c = runner.Form().Circuit();
+  const TCircuitExplainer words(c);
+  using F = TFaultKind;
+  const struct {
+    const char* Element;
+    F Kind;
+    bool Nothing;
+  } kEffects[] = {
+      {"OK_K2", F::FrontWelded, true},   {"OK_K2", F::BackOpen, true},     {"NPS_K3", F::BackOpen, true},
+      {"NPS_K1", F::BackOpen, true},     {"NPS_K3", F::BackWelded, false}, {"NPS_K3", F::FrontWelded, false},
+      {"MK_K2", F::BackWelded, false},   {"MK_K2", F::FrontOpen, false},   {"SP_K1", F::FrontWelded, false},
+      {"NPS_K1", F::FrontOpen, false},
+  };
+  for (const auto& k : kEffects) {
+    EXPECT_EQ(c.FaultChangesNothing(k.Element, k.Kind), k.Nothing) << k.Element << ' ' << TCircuit::FaultName(k.Kind);
+    EXPECT_EQ(words.FaultEffect(k.Element, k.Kind).find("changes nothing here") != std::string::npos, k.Nothing)
+        << k.Element << ' ' << TCircuit::FaultName(k.Kind);
+  }
 }
 
 // A motor whose point an obstruction halted runs on, and is said to stand

@@ -988,5 +988,17 @@
         <source>cut off: the back side of %1 is welded shut, its front side never closes</source>
         <translation>отрезано: тыловая сторона %1 сварилась, фронтовая не замыкается</translation>
     </message>
+    <message>
+        <source>its circuit is open, yet it is fed: the front side of %1 is welded shut, joining it straight to its supply: %2</source>
+        <translation>его цепь разомкнута, но он под током: фронтовая сторона %1 сварилась и подключает его прямо к питанию: %2</translation>
+    </message>
+    <message>
+        <source>its circuit is open, yet it is fed: the back side of %1 is welded shut, joining it straight to its supply: %2</source>
+        <translation>его цепь разомкнута, но он под током: тыловая сторона %1 сварилась и подключает его прямо к питанию: %2</translation>
+    </message>
+    <message>
+        <source>%1 is wired off this sheet, to circuits it does not draw, on the side the fault holds: the fault changes nothing here</source>
+        <translation>%1 со стороны, которую держит неисправность, выведен за пределы схемы, в цепи, которые на ней не показаны: здесь неисправность ничего не меняет</translation>
+    </message>
 </context>
 </TS>

@@ -75,7 +75,13 @@ bool TInstructorPanel::SetFault(const QString& element, const QString& kind) {
   const std::string command = kind.isEmpty() ? "repair " + element.toStdString()
                                              : "fault " + element.toStdString() + ' ' + kind.toStdString();
   const std::string error = FRun(command);
-  FMessage->setText(QString::fromStdString(error));
+  bool known = false;
+  const TFaultKind set = TCircuit::FaultByName(kind.toStdString(), known);
+  // Set, a fault that changes nothing on the sheet says so.
+  const std::string effect = error.empty() && known
+                                 ? TCircuitWords::Explainer(FCircuit).FaultEffect(element.toStdString(), set)
+                                 : std::string();
+  FMessage->setText(QString::fromStdString(error.empty() ? effect : error));
   return error.empty();
 }
 
