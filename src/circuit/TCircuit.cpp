@@ -32,6 +32,16 @@ bool Stranded(const TRel& m) {
          !m.PolarTimer()->Enabled();
 }
 
+// A motor started with another, in series with it: fed while the other has
+// the working current and its own auto-switch still closes the way towards
+// the end it is sent to (short of that end, halted or swinging), or while
+// it swings. At its end its auto-switch has opened its windings' way,
+// whatever the other motor does; its own coil flag, left up by the window
+// after a run, says nothing.
+bool RunsWith(const TRel& m, const TRel& other) {
+  return (m.PolarTimer() && m.PolarTimer()->Enabled()) || (other.Bsost() && ShortOfItsEnd(m));
+}
+
 [[noreturn]] void Bad(const std::string& what) { throw std::logic_error("circuit description: " + what); }
 
 template <class T>
@@ -104,7 +114,8 @@ TCircuit::TCircuit(const TFind& find) {
     }
   }
   // A motor runs while its coil is fed; the one started with another runs
-  // while that one does (nothing switches its own coil off).
+  // as that one's working current and its own auto-switch let it
+  // (RunsWith).
   for (std::size_t r = 0; r < rows.size(); ++r) {
     if (rows[r].Kind != K::Motor) continue;
     const std::string e = rows[r].Element;
@@ -223,8 +234,11 @@ inline bool TCircuit::ReadNow(TRead read, const void* what, const TRel* other) {
       return r.Polar() == 0 || Stranded(r);
     }
     case TRead::Running: return static_cast<const TRel*>(what)->Bsost();
-    case TRead::Stopped: return !static_cast<const TRel*>(what)->Bsost() || (other && !other->Bsost());
-    case TRead::RunningWith: return static_cast<const TRel*>(what)->Bsost() && other->Bsost();
+    case TRead::Stopped: {
+      const TRel& m = *static_cast<const TRel*>(what);
+      return other ? !RunsWith(m, *other) : !m.Bsost();
+    }
+    case TRead::RunningWith: return RunsWith(*static_cast<const TRel*>(what), *other);
     case TRead::Checked: return static_cast<const TCheckBox*>(what)->Checked();
     case TRead::Enabled: return static_cast<const TTimer*>(what)->Enabled();
     case TRead::Wire: return true;

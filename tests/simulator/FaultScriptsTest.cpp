@@ -92,6 +92,18 @@ std::function<std::string(const TForm1&)> LeftWithoutControl(bool inMinus) {
   };
 }
 
+// Whether the second motor is fed, and what its explanation begins with.
+std::function<std::string(const TForm1&)> SecondMotor(bool fed, std::string begins) {
+  return [fed, begins](const TForm1& f) -> std::string {
+    const TCircuit& c = f.Circuit();
+    const auto answer = TCircuitExplainer(c).Explain(c.FeedIndex("Dvig2"));
+    if (answer.Fed != fed) return fed ? "the second motor not fed" : "the second motor fed";
+    if (c.TermClosed(c.TermIndex("Dvig2 stopped")) == fed) return "Dvig2 stopped reads otherwise";
+    if (!answer.Why.starts_with(begins)) return "explained as: " + answer.Why;
+    return {};
+  };
+}
+
 // Both motors stopped where the broken line caught them, short of minus.
 std::string MotorsStoppedShortOfMinus(const TForm1& f) {
   for (const TRel* m : {f.Dvigatel, f.Dvig2}) {
@@ -191,6 +203,19 @@ const TScriptCase kCases[] = {
     // Stuck replaced by an open coil: the relay drops.
     {"StuckReplacedByOpenCoilDrops", "fault SP stuck\nwait 100\nfault SP coil-open\nwait 1000\n",
      [](const TForm1& f) { return f.SP->Bsost() ? "СП still up" : std::string(); }},
+    // The second motor runs as its own windings are fed: halted short of its
+    // end while the first one has the working current, it runs on (its
+    // clutch slipping); once its swing has ended, or the first motor has
+    // stopped, it is not fed, whatever the other does.
+    {"SecondMotorHaltedRunsWithTheFirst", "fault Dvig2 obstructed\nselect rg_sk 2\nwait 3500\n",
+     SecondMotor(true, "running, yet its point stands short of its end")},
+    {"SecondMotorHaltedStopsWithTheFirst", "fault Dvig2 obstructed\nselect rg_sk 2\nwait 5000\n",
+     SecondMotor(false, "")},
+    {"SecondMotorAtItsEndIsNotFed", "fault Dvigatel obstructed\nselect rg_sk 2\nwait 5000\n",
+     [](const TForm1& f) -> std::string {
+       if (!f.Dvigatel->Bsost()) return "the first motor stopped";
+       return SecondMotor(false, "")(f);
+     }},
     // Repaired after НПС dropped, the second machine has no working current
     // and stays where the obstruction stopped it.
     {"RepairedWithoutWorkingCurrentStays",
