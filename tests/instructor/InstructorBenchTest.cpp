@@ -8,6 +8,8 @@
 #include <QDockWidget>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QTextBrowser>
+#include <QTreeWidget>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,7 +31,10 @@
 #include "TActionRecorder.h"
 #include "TBoardView.h"
 #include "TElementDetailsPanel.h"
+#include "TElementCatalog.h"
 #include "TEventPanel.h"
+#include "TExercise.h"
+#include "TExerciseBrowser.h"
 #include "TExerciseMarker.h"
 #include "TExercisePanel.h"
 #include "TExerciseSeal.h"
@@ -444,6 +449,88 @@ class InstructorBenchTest : public QObject {
       QVERIFY(Contents(file).size() > 8);
       QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("^\\.")).size(), 0);
     }
+  }
+
+  // File → Browse exercises lists a folder's exercises by their titles in
+  // the program's language, with what each trains and allows, never their
+  // faults; a file that is no exercise is listed by its name and cannot be
+  // chosen; the one chosen opens, and during an attempt only once the
+  // trainee agreed to leave it.
+  void exerciseBrowserListsAndOpens() {
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace(), Trainee);
+    program.Show();
+    QTemporaryDir dir;
+    QVERIFY(WriteFile(dir.filePath("01-name.exercise"),
+                      "title: Name it\ntitle.ru: Назовите\ntask:\n  Find the fault.\ntask.ru:\n  Найдите.\n"
+                      "fault: PPS stuck\nname: PPS\nname: OK\naids: off\nmeasuring budget: 12\n"));
+    QVERIFY(WriteFile(dir.filePath("02-bad.exercise"), "title: Broken\ntask: t\nname: NOPE\n"));
+    QVERIFY(WriteFile(dir.filePath("03-reach.exercise"),
+                      "title: Reach it\ntask: Throw.\nreach: L_Y lit\naid: paths off\nmeter: off\n"));
+    QVERIFY(WriteFile(dir.filePath("notes.txt"), "not an exercise"));
+
+    QAction* browse = bench.findChild<QAction*>("actionBrowseExercises");
+    QVERIFY(browse && !browse->shortcut().isEmpty());
+    // Opening is not the trainee's to do: neither is browsing.
+    bench.findChild<QAction*>("actionOpenExercise")->setEnabled(false);
+    QVERIFY(!browse->isEnabled());
+    bench.findChild<QAction*>("actionOpenExercise")->setEnabled(true);
+    QVERIFY(browse->isEnabled());
+
+    {
+      const karvelin::TElementCatalog catalog(program.Form1());
+      karvelin::TExerciseBrowser browser(dir.path(), catalog, "ru",
+                                         [](const QString& path, std::string& text, QString& error) {
+                                           QFile f(path);
+                                           if (!f.open(QIODevice::ReadOnly)) return error = "unread", false;
+                                           text = f.readAll().toStdString();
+                                           return true;
+                                         });
+      QTreeWidget& list = browser.List();
+      QCOMPARE(list.topLevelItemCount(), 3);
+      QCOMPARE(list.topLevelItem(0)->text(0), QString("Назовите"));
+      QCOMPARE(list.topLevelItem(0)->text(1), QString("Finding faults: name 2 faulty elements"));
+      QCOMPARE(list.topLevelItem(0)->text(2), QString("no aids; meter: at most 12 readings"));
+      QVERIFY(!list.topLevelItem(0)->text(1).contains("PPS") && !list.topLevelItem(0)->text(2).contains("stuck"));
+      QCOMPARE(list.topLevelItem(1)->text(0), QString("02-bad.exercise"));
+      QVERIFY2(list.topLevelItem(1)->toolTip(1).contains("NOPE"), qPrintable(list.topLevelItem(1)->toolTip(1)));
+      QCOMPARE(list.topLevelItem(2)->text(1), QString("Working the circuit: bring about what the task asks"));
+      QCOMPARE(list.topLevelItem(2)->text(2), QString("aids except current paths; no meter"));
+      QCOMPARE(browser.Chosen(), dir.filePath("01-name.exercise"));
+      QVERIFY(browser.findChild<QTextBrowser*>("ExerciseTask")->toPlainText().contains("Найдите"));
+      list.setCurrentItem(list.topLevelItem(1));
+      QVERIFY(browser.Chosen().isEmpty());
+    }
+
+    // Chooses the row of that title when the browser comes, and opens it.
+    auto choose = [](const QString& title) {
+      QTimer::singleShot(0, [title] {
+        auto* browser = qobject_cast<karvelin::TExerciseBrowser*>(QApplication::activeModalWidget());
+        QVERIFY(browser);
+        QTreeWidget& list = browser->List();
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+          if (list.topLevelItem(i)->text(0) == title) list.setCurrentItem(list.topLevelItem(i));
+        QTest::keyClick(&list, Qt::Key_Return);
+      });
+    };
+    choose("Reach it");
+    bench.BrowseExercises(dir.path());
+    QVERIFY(bench.Exercise() && bench.Exercise()->Title() == "Reach it");
+    QVERIFY(bench.AttemptRunning());
+    // During the attempt another is opened only once the trainee agrees.
+    choose("Name it");
+    bool asked = false;
+    std::function<void()> goOn = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return QTimer::singleShot(10, goOn);
+      asked = box->objectName() == "LeaveAttemptQuestion";
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == "Go on with it") b->click();
+    };
+    QTimer::singleShot(10, goOn);
+    bench.BrowseExercises(dir.path());
+    QVERIFY(asked);
+    QCOMPARE(bench.Exercise()->Title(), std::string("Reach it"));
   }
 
   // The result of an exercise given up is the one shown at Finish: time and

@@ -121,6 +121,129 @@
     </message>
 </context>
 <context>
+    <name>karvelin::TExerciseBrowser</name>
+    <message>
+        <source>Exercises</source>
+        <translation>Упражнения</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot be opened</source>
+        <translation>Не открывается</translation>
+    </message>
+    <message>
+        <source>There are no exercises in %1.</source>
+        <translation>В папке %1 упражнений нет.</translation>
+    </message>
+    <message>
+        <source>The exercises in %1:</source>
+        <translation>Упражнения в папке %1:</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Упражнение</translation>
+    </message>
+    <message>
+        <source>What it trains</source>
+        <translation>Чему учит</translation>
+    </message>
+    <message>
+        <source>Aids and meter</source>
+        <translation>Подсказки и вольтметр</translation>
+    </message>
+    <message>
+        <source>&amp;Task:</source>
+        <translation>&amp;Задание:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 не открывается: %2</translation>
+    </message>
+    <message>
+        <source>Finding a fault and bringing the circuit back to work</source>
+        <translation>Поиск неисправности и восстановление работы схемы</translation>
+    </message>
+    <message>
+        <source>Finding a fault: name the faulty element</source>
+        <translation>Поиск неисправности: назвать неисправный элемент</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finding faults: name %n faulty elements</source>
+        <translation>
+            <numerusform>Поиск неисправностей: назвать %n неисправный элемент</numerusform>
+            <numerusform>Поиск неисправностей: назвать %n неисправных элемента</numerusform>
+            <numerusform>Поиск неисправностей: назвать %n неисправных элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Working the circuit: bring about what the task asks</source>
+        <translation>Работа со схемой: добиться того, что требует задание</translation>
+    </message>
+    <message>
+        <source>current paths</source>
+        <translation>пути тока</translation>
+    </message>
+    <message>
+        <source>relay marks</source>
+        <translation>отметки реле</translation>
+    </message>
+    <message>
+        <source>element details</source>
+        <translation>сведения об элементе</translation>
+    </message>
+    <message>
+        <source>tooltips</source>
+        <translation>всплывающие подсказки</translation>
+    </message>
+    <message>
+        <source>no aids</source>
+        <translation>без подсказок</translation>
+    </message>
+    <message>
+        <source>aids</source>
+        <translation>подсказки</translation>
+    </message>
+    <message>
+        <source>no meter</source>
+        <translation>без вольтметра</translation>
+    </message>
+    <message>
+        <source>meter: one reading</source>
+        <translation>вольтметр: одно измерение</translation>
+    </message>
+    <message numerus="yes">
+        <source>meter: at most %n readings</source>
+        <translation>
+            <numerusform>вольтметр: не более %n измерения</numerusform>
+            <numerusform>вольтметр: не более %n измерений</numerusform>
+            <numerusform>вольтметр: не более %n измерений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>вольтметр</translation>
+    </message>
+    <message>
+        <source>one wrong name forgiven</source>
+        <translation>прощается одна ошибка в названии</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong names forgiven</source>
+        <translation>
+            <numerusform>прощается %n ошибка в названиях</numerusform>
+            <numerusform>прощаются %n ошибки в названиях</numerusform>
+            <numerusform>прощаются %n ошибок в названиях</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>aids except %1</source>
+        <translation>подсказки, кроме: %1</translation>
+    </message>
+</context>
+<context>
     <name>karvelin::TExercisePanel</name>
     <message>
         <source>none</source>
@@ -145,10 +268,6 @@
     <message>
         <source>No exercise</source>
         <translation>Нет упражнения</translation>
-    </message>
-    <message>
-        <source>Open one with File → Open exercise…</source>
-        <translation>Откройте упражнение: Файл → Открыть упражнение…</translation>
     </message>
     <message>
         <source>Your turn. Name the faulty elements you find; the exercise ends when it is solved.</source>
@@ -185,6 +304,10 @@
     <message>
         <source>Mark %1.</source>
         <translation>Оценка %1.</translation>
+    </message>
+    <message>
+        <source>Choose one with File → Browse exercises…, or open a file with File → Open exercise…</source>
+        <translation>Выберите упражнение: Файл → Каталог упражнений…, или откройте файл: Файл → Открыть упражнение…</translation>
     </message>
 </context>
 <context>
@@ -324,6 +447,10 @@
     <message>
         <source>Go on with it</source>
         <translation>Продолжить упражнение</translation>
+    </message>
+    <message>
+        <source>&amp;Browse exercises…</source>
+        <translation>&amp;Каталог упражнений…</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,7 @@ TExercisePanel::TExercisePanel(QWidget* parent) : QWidget(parent) {
 void TExercisePanel::SetExercise(const TExercise* exercise, const QString& language) {
   if (!exercise) {
     FTitle->setText(tr("No exercise"));
-    FTask->setPlainText(tr("Open one with File → Open exercise…"));
+    FTask->setPlainText(tr("Choose one with File → Browse exercises…, or open a file with File → Open exercise…"));
     FStatus->clear();
   } else {
     FTitle->setText(QString::fromStdString(exercise->Title(language.toStdString())));

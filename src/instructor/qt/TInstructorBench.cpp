@@ -19,6 +19,7 @@
 #include "TCircuit.h"
 #include "TDockRegistry.h"
 #include "TExercise.h"
+#include "TExerciseBrowser.h"
 #include "TExerciseMarker.h"
 #include "TExercisePanel.h"
 #include "TExerciseSeal.h"
@@ -111,8 +112,13 @@ TInstructorBench::TInstructorBench(TWorkspace& workspace, TRole role)
     menu->insertAction(at, a);
     return a;
   };
-  add(file, menus.Quit, "actionOpenExercise", tr("Open &exercise…"), QKeySequence(Qt::CTRL | Qt::Key_E),
-      &TInstructorBench::AskOpenExercise);
+  QAction* open = add(file, menus.Quit, "actionOpenExercise", tr("Open &exercise…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                      &TInstructorBench::AskOpenExercise);
+  // The installed exercises, listed; where opening one is not the trainee's
+  // to do (in a class), neither is choosing one.
+  QAction* browse = add(file, menus.Quit, "actionBrowseExercises", tr("&Browse exercises…"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &TInstructorBench::AskBrowseExercises);
+  connect(open, &QAction::enabledChanged, browse, &QAction::setEnabled);
   add(file, menus.Quit, "actionSaveActions", tr("Save &actions…"), QKeySequence(), &TInstructorBench::AskSaveActions);
   add(file, menus.Quit, "actionPlayScript", tr("&Play script…"), QKeySequence(), &TInstructorBench::AskPlayScript);
   file->insertSeparator(menus.Quit);
@@ -227,8 +233,7 @@ std::optional<TExerciseSeal::TKey> TInstructorBench::ExerciseKey(QString& error)
   return std::nullopt;
 }
 
-bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
-  std::string text;
+bool TInstructorBench::ReadExercise(const QString& path, std::string& text, QString& error) {
   if (!TUserFile::Read(path, TExercise::MaxSize, text, error)) return false;
   if (TExerciseSeal::IsSealed(text)) {
     const std::optional<TExerciseSeal::TKey> key = ExerciseKey(error);
@@ -244,8 +249,21 @@ bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
     }
     text = std::move(*opened);
   }
+  return true;
+}
+
+bool TInstructorBench::OpenExercise(const QString& path, QString& error) {
+  std::string text;
+  if (!ReadExercise(path, text, error)) return false;
   if (!FSession) return false;
   return FAttempt.Open(text, path, error);
+}
+
+void TInstructorBench::BrowseExercises(const QString& folder) {
+  if (!FSession) return;
+  TExerciseBrowser browser(folder, FSession->Catalog, TLanguage::Current(), &TInstructorBench::ReadExercise,
+                           &FWorkspace);
+  if (browser.exec() == QDialog::Accepted) OpenExerciseFile(browser.Chosen());
 }
 
 void TInstructorBench::ShowOpened() {
@@ -350,6 +368,8 @@ void TInstructorBench::AskOpenExercise() {
   AskFile(TFileUse::OpenExercise, tr("Open exercise"), {}, tr("Exercises (*.exercise)"), tr("Open exercise"),
           [this](const QString& path, QString& error) { return !MayLeaveAttempt() || OpenExercise(path, error); });
 }
+
+void TInstructorBench::AskBrowseExercises() { BrowseExercises(TUserFile::Folder(TUserFile::TFolder::Exercises)); }
 
 void TInstructorBench::AskSaveActions() {
   AskFile(TFileUse::Save, tr("Save actions as a script"), QStringLiteral("actions.txt"), tr("Scripts (*.txt)"),

@@ -67,6 +67,9 @@ class TInstructorBench : public QObject {
   // Opens an exercise the user chose (a running attempt asks first), saying
   // in a message box what went wrong.
   void OpenExerciseFile(const QString& path);
+  // Lists the exercises of a folder (File → Browse exercises lists the
+  // installed ones) and opens the one chosen, as OpenExerciseFile does.
+  void BrowseExercises(const QString& folder);
   std::string RunInstructorCommand(const std::string& command) { return FAttempt.RunInstructorCommand(command); }
   void NameElement(const QString& element) { FAttempt.Name(element.toStdString()); }
   bool Nameable(const std::string& element) const { return FAttempt.Nameable(element); }
@@ -91,6 +94,8 @@ class TInstructorBench : public QObject {
 
  private:
   static std::optional<std::array<std::uint8_t, 32>> ExerciseKey(QString& error);
+  // An exercise file's text, a sealed one opened with this computer's key.
+  static bool ReadExercise(const QString& path, std::string& text, QString& error);
   // The session's parts, made when first needed.
   TBenchSession& Session(TSessionContext& context);
   void BeginSession();
@@ -106,6 +111,7 @@ class TInstructorBench : public QObject {
   void AskFile(TFileUse use, const QString& title, const QString& name, const QString& filter, const QString& failure,
                const std::function<bool(const QString&, QString&)>& act);
   void AskOpenExercise();
+  void AskBrowseExercises();
   void AskSaveActions();
   void AskPlayScript();
   void AskName();
