@@ -9,6 +9,7 @@
 #include "KarvelinAssets.h"
 #include "TCircuitTable.h"
 #include "TNetlist.h"
+#include "TNetlistCompanions.h"
 #include "TNetlistCuts.h"
 
 namespace karvelin::test {
@@ -150,6 +151,62 @@ TEST(NetlistCuts, ABreakCutsOffWhatNoLongerLiesOnASupplysPath) {
       {"nothing", {}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(names(c.Wires), c.Cut) << c.What;
+}
+
+// Sides that carry current only together: A_K1 in series with B's pole
+// changer (B_PK1, B_PK2 crosswise on x and y, the coil X between them, a
+// resistor giving x another way to M), C_K1 after it; D's pole changer on
+// the poles of a second supply; E_K1 wired off the sheet; F_K1 the whole
+// way of the coil Y between P and M.
+TEST(NetlistCompanions, ASideHeldOpenTakesItsCompanionsWithIt) {
+  TNetlist n;
+  std::string error;
+  ASSERT_TRUE(n.Parse("supply s P M 24 dc\nsupply t Q N 160 dc\n"
+                      "node P 0,0\nnode M 9,0\nnode Q 0,5\nnode N 9,5\n"
+                      "node a2 1,0\nnode b1 2,0\nnode x 3,0\nnode y 3,1\nnode b2 4,0\nnode c2 5,0\n"
+                      "node u 1,5\nnode v 2,5\nnode w 3,5\nnode e2 1,2\nnode e3 1,3\nnode f2 1,4\n"
+                      "wire a2 b1 1,0 2,0\nwire b2 c2 4,0 5,0\nwire e2 e3 1,2 1,3\n"
+                      "branch front A_K1 P a2 contact=neutral\n"
+                      "branch front B_PK1 b1 x contact=polar\nbranch back B_PK1 b1 y contact=polar\n"
+                      "branch front B_PK2 b2 y contact=polar\nbranch back B_PK2 b2 x contact=polar\n"
+                      "branch front C_K1 b2 M contact=neutral\n"
+                      "branch coil X x y ohms=100\nbranch resistor R x M ohms=100\n"
+                      "branch front D_PK1 Q u contact=polar\nbranch back D_PK1 Q v contact=polar\n"
+                      "branch front D_PK2 N v contact=polar\nbranch back D_PK2 N w contact=polar\n"
+                      "branch lamp L u w ohms=100\nbranch lamp L2 v w ohms=100\n"
+                      "branch front E_K1 P e2 contact=neutral\n"
+                      "branch front F_K1 P f2 contact=neutral\nbranch coil Y f2 M ohms=100\n",
+                      error))
+      << error;
+  const TNetlistCompanions companions(n, [](std::string_view contact) {
+    return contact.empty() ? -1 : int(contact.front());  // a relay per letter
+  });
+  const auto side = [&](const char* element, bool front) {
+    for (const int b : n.BranchesOf(element))
+      if ((n.Branches()[std::size_t(b)].Kind == TNetBranchKind::Front) == front) return b;
+    return -1;
+  };
+  const auto dead = [&](const char* element, bool front) {
+    std::string out;
+    for (const int b : companions.Dead({side(element, front)}))
+      out += n.Branches()[std::size_t(b)].Element +
+             (n.Branches()[std::size_t(b)].Kind == TNetBranchKind::Front ? " front " : " back ");
+    return out;
+  };
+  EXPECT_EQ(dead("A_K1", true), "B_PK1 front B_PK1 back B_PK2 front B_PK2 back C_K1 front ")
+      << "the series contact takes the pole changer, and what follows it, with it";
+  EXPECT_EQ(dead("B_PK2", true), "B_PK1 front ") << "the current out through one side returns through the other";
+  EXPECT_EQ(dead("B_PK1", false), "B_PK2 back ");
+  EXPECT_EQ(dead("D_PK1", false), "D_PK2 back ") << "commons on a supply's poles";
+  EXPECT_EQ(dead("E_K1", true), "");
+  EXPECT_TRUE(companions.SwitchesSupply(side("D_PK1", true)));
+  EXPECT_FALSE(companions.SwitchesSupply(side("B_PK1", true)));
+  EXPECT_TRUE(companions.LeadsNowhere(side("E_K1", true)));
+  EXPECT_FALSE(companions.LeadsNowhere(side("A_K1", true)));
+  const int y = n.BranchesOf("Y")[0];
+  EXPECT_EQ(companions.Bridged(side("F_K1", true)), y) << "the side and the coil are the whole way from П to М";
+  EXPECT_EQ(companions.Bridged(side("A_K1", true)), -1);
+  EXPECT_EQ(companions.Bridged(side("E_K1", true)), -1);
 }
 
 TEST(NetlistTest, ProblemsOfAParsedNetlist) {
