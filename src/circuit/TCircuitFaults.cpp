@@ -238,21 +238,32 @@ void TCircuitFaults::ApplyPlaces() {
     openings.push_back(std::move(o));
   }
   if (places.empty()) return;
+  // The sides held open and those a break leaves on no supply's path.
+  const auto withCutSides = [&](std::vector<int> sides, const std::vector<int>& cut) {
+    for (const int b : cut)
+      if (const TNetBranchKind k = FNetlist->Branches()[std::size_t(b)].Kind;
+          k == TNetBranchKind::Front || k == TNetBranchKind::Back)
+        sides.push_back(b);
+    return sides;
+  };
   std::vector<int> cause(FNetlist->Branches().size(), -1);
-  for (std::size_t p = 0; p < places.size(); ++p)
-    for (const int b : FCuts->Cut(openings[p].Wires, openings[p].Branches))
-      if (cause[std::size_t(b)] < 0) cause[std::size_t(b)] = places[p];
-  // The sides that carry current only together with an opened one die with it.
   std::vector<int> deadCause(FTermCut.size(), -1);
-  for (std::size_t p = 0; p < places.size(); ++p)
-    for (const int t : DeadTerms(openings[p].Branches))
+  for (std::size_t p = 0; p < places.size(); ++p) {
+    const std::vector<int> cut = FCuts->Cut(openings[p].Wires, openings[p].Branches);
+    for (const int b : cut)
+      if (cause[std::size_t(b)] < 0) cause[std::size_t(b)] = places[p];
+    for (const int t : DeadTerms(withCutSides(openings[p].Branches, cut)))
       if (deadCause[std::size_t(t)] < 0) deadCause[std::size_t(t)] = places[p];
-  for (const int t : DeadTerms(opened)) {
+  }
+  const std::vector<int> cut = FCuts->Cut(broken, opened);
+  // The sides that carry current only together with an opened or cut one
+  // die with it.
+  for (const int t : DeadTerms(withCutSides(opened, cut))) {
     const std::size_t at = std::size_t(t);
     FForce[at] = 1;
     if (FTermCut[at] < 0) FTermCut[at] = deadCause[at] >= 0 ? deadCause[at] : places.front();
   }
-  for (const int b : FCuts->Cut(broken, opened)) {
+  for (const int b : cut) {
     const int by = cause[std::size_t(b)] >= 0 ? cause[std::size_t(b)] : places.front();
     const TEffect e = EffectOf(FNetlist->Branches()[std::size_t(b)]);
     if (e.Index < 0) continue;

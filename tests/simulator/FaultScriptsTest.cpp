@@ -142,6 +142,12 @@ const TScriptCase kCases[] = {
      StartCutOff("R", "the front side of NPS_K4 never closes")},
     {"PoleChangersFeedWeldedToTheBack", "fault NPS_K3 back-welded\nselect rg_sk 2\nwait 2900\n",
      StartCutOff("R", "the back side of NPS_K3 is welded shut")},
+    // A wire or terminal of that circuit lets go alike: what it leaves
+    // hanging takes its companions with it.
+    {"BrokenWireBeforeThePoleChanger", "fault WIRE:NPS_K3.22-PPS_PK2.141 broken\nselect rg_sk 2\nwait 2900\n",
+     StartCutOff("R", "the wire NPS_K3.22-PPS_PK2.141 is broken")},
+    {"LooseTerminalAfterThePoleChanger", "fault NPS_K4.82 loose\nselect rg_sk 2\nwait 2900\n",
+     StartCutOff("R", "the terminal NPS_K4.82 is loose")},
     // One side of ППС's second pole-changing contact: throws towards that
     // side fail, towards the other they go.
     {"PoleChangerSideOpenFailsItsThrow", "fault PPS_PK3 front-open\nselect rg_sk 2\nwait 12000\n",
