@@ -18,7 +18,9 @@ PIDS=()
 cleanup() { for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$WORK"; }
 trap cleanup EXIT
 PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-scripts/class-broker.sh "$WORK/class" --class demo --stations $((N + 1)) --port "$PORT" >/dev/null
+# Two more than the class: the trainee's own program, and a trainee who
+# measures, both joining later.
+scripts/class-broker.sh "$WORK/class" --class demo --stations $((N + 2)) --port "$PORT" >/dev/null
 mosquitto -c "$WORK/class/mosquitto.conf" 2>"$WORK/broker.log" & PIDS+=($!)
 sleep 0.5
 CRED=$WORK/class/credentials
@@ -33,7 +35,7 @@ done
 mkdir -p docs/images
 xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb \
   "$BUILD_DIR/bin/karvelin-console-shot" --credentials "$CRED/console.conf" --stations "$N" \
-  --exercises exercises --out docs/images
+  --exercises exercises --out docs/images --meter-station "$CRED/$(printf 'station-%02d' $((N + 2))).conf"
 # The trainee's own program, as the thirteenth station, its settings and
 # outbox out of the user's way.
 HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" \

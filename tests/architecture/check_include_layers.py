@@ -27,7 +27,7 @@ LAYERS = [
     ["instructor/core"],
     ["classroom/core"],
     ["platform/qt"],
-    ["platform/qt3d", "classroom/qt"],
+    ["platform/qt3d", "classroom/qt", "instructor/files"],
     ["views3d"],
     ["app"],
     ["instructor/qt", "classroom/console"],

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QUuid>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,7 +189,8 @@ class ClassBrokerTest : public QObject {
     QVERIFY(QTest::qWaitFor([this] { return Engine().Log().back().Command == "repair all"; }, 5000));
     std::string why;
     QVERIFY(Station->Act("select rg_sk 2", why));
-    QVERIFY(QTest::qWaitFor([this, before] { return Record.Count() == before + 1; }, 20000));
+    QVERIFY2(QTest::qWaitFor([this, before] { return Record.Count() == before + 1; }, 20000),
+             qPrintable(ConsoleLog.join('\n')));
     QTest::qWait(500);
     QCOMPARE(Record.Count(), before + 1);
     const TClassRecord::TAttempt a = Record.Attempts("Иванов").back();
@@ -197,6 +200,94 @@ class ClassBrokerTest : public QObject {
     QVERIFY2(a.FaultChanges.contains("instructor fault NPS_K1 front-open"), qPrintable(a.FaultChanges));
     QVERIFY2(a.FaultChanges.contains("instructor repair all"), qPrintable(a.FaultChanges));
     QCOMPARE(Station->Owed(), std::size_t(0));
+  }
+
+  // The meter's readings taken at the station are marked, travel in the
+  // result, are kept in the record and go out with its exports; a result
+  // whose readings do not read, or do not agree with its count, is dropped
+  // with its reason.
+  void meterReadingsAreRecordedAndExported() {
+    const int before = Record.Count();
+    Push("14-lamp-burnt-out-measured.exercise");
+    std::string why;
+    for (const char* line : {"measure МС L_Y.2", "measure МС L_Y.1", "name L_Y"})
+      QVERIFY2(Station->Act(line, why), why.c_str());
+    QVERIFY(QTest::qWaitFor([this, before] { return Record.Count() == before + 1; }, 20000));
+    const TClassRecord::TAttempt a = Record.Attempts("Иванов").back();
+    QVERIFY(a.Solved);
+    const auto readings = a.MeterReadings();
+    QCOMPARE(readings.size(), 2);
+    QCOMPARE(readings[1].Value, Engine().LastResult()->Readings[1].Value);
+    QCOMPARE(a.FewestReadings, Engine().LastResult()->FewestReadings);
+    QCOMPARE(a.Mark, Engine().LastResult()->Mark);
+    QVERIFY2(!a.FaultChanges.contains("reading"), qPrintable(a.FaultChanges));
+    const QString csv = TClassRecord::Csv({a});
+    QVERIFY2(csv.split("\r\n")[0].endsWith(",readings,narrowing,fewest_readings,over_budget,meter_readings"),
+             qPrintable(csv));
+    QVERIFY2(csv.contains(QString::fromStdString(readings[0].Black + ' ' + readings[0].Red + ' ' + readings[0].Value)),
+             qPrintable(csv));
+    const QJsonArray statements = QJsonDocument::fromJson(TClassRecord::Xapi({a}, "https://centre.example")).array();
+    const QJsonArray xapi = statements[0]["result"]["extensions"]["https://centre.example/xapi/meter-readings"].toArray();
+    QCOMPARE(xapi.size(), 2);
+    QCOMPARE(xapi[0]["red"].toString(), QString::fromStdString(readings[0].Red));
+
+    TBrokerLink station1(Credentials("station-01"), "station-01-readings");
+    QString error;
+    QVERIFY(station1.Start(error));
+    QVERIFY(QTest::qWaitFor([&] { return station1.Connected(); }, 5000));
+    struct TCase {
+      const char* Id;
+      const char* Count;
+      const char* Body;
+      const char* Why;
+    };
+    const TCase cases[] = {
+        {"bad-reading", "1", "reading 10 МС\n", "with a reading that does not read"},
+        {"uncounted-reading", "0", "reading 10 МС L_Y.1 24.00 narrowed\n", "whose readings do not agree"},
+        {"missing-reading", "2", "reading 10 МС L_Y.1 24.00 narrowed\n", "whose readings do not agree"},
+    };
+    for (const TCase& c : cases) {
+      TClassMessage forged("result");
+      forged.Set("id", c.Id).Set("station", "station-01").Set("started", "1").Set("solved", "1");
+      forged.Set("time_ms", "1").Set("actions", "1").Set("mark", "5").Set("readings", c.Count).SetBody(c.Body);
+      QVERIFY(station1.Publish("karvelin/demo/station/station-01/out/result", forged.Encode()));
+      QVERIFY2(WaitLogged(ConsoleLog, QString("station-01/out/result: a result ") + c.Why),
+               qPrintable(c.Id + (": " + ConsoleLog.join('\n'))));
+    }
+    QCOMPARE(Record.Count(), before + 1);
+  }
+
+  // A record kept before the readings travelled takes them from now on, and
+  // keeps the attempts it had.
+  void recordKeptBeforeReadingsIsCarriedOn() {
+    const QString path = Dir + "/old-record.sqlite";
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "old-record");
+      db.setDatabaseName(path);
+      QVERIFY(db.open());
+      QSqlQuery q(db);
+      QVERIFY(q.exec("CREATE TABLE attempts (id TEXT PRIMARY KEY, station TEXT NOT NULL, trainee TEXT NOT NULL,"
+                     " exercise TEXT NOT NULL, started INTEGER NOT NULL, time_ms INTEGER NOT NULL,"
+                     " actions INTEGER NOT NULL, solved INTEGER NOT NULL, mark INTEGER NOT NULL, named TEXT NOT NULL,"
+                     " wrongly_named TEXT NOT NULL, fault_changes TEXT NOT NULL, received INTEGER NOT NULL)"));
+      QVERIFY(q.exec("INSERT INTO attempts VALUES ('old','station-02','Петров','01',5,6,7,1,5,'','','',8)"));
+      db.close();
+    }
+    QSqlDatabase::removeDatabase("old-record");
+    TClassRecord old;
+    QVERIFY2(old.Open(path), qPrintable(old.Error()));
+    bool added = false;
+    TClassMessage r("result");
+    r.Set("id", "new").Set("station", "station-02").Set("started", "9").Set("solved", "0");
+    r.Set("time_ms", "1").Set("actions", "1").Set("mark", "2").Set("readings", "1");
+    r.SetBody("10 instructor repair all\nreading 10 МС L_Y.1 24.00 narrowed\n");
+    QVERIFY2(old.Add(r, 1, added) && added, qPrintable(old.Error()));
+    const auto attempts = old.Attempts();
+    QCOMPARE(attempts.size(), 2);
+    QCOMPARE(attempts[0].Trainee, QString("Петров"));
+    QCOMPARE(attempts[0].MeterReadings().size(), 0);
+    QCOMPARE(attempts[1].MeterReadings().size(), 1);
+    QCOMPARE(attempts[1].FaultChanges, QString("10 instructor repair all\n"));
   }
 
   // The station loses the broker mid-exercise, finishes it alone, and its
@@ -316,7 +407,7 @@ class ClassBrokerTest : public QObject {
     tricky.Trainee = "=HYPERLINK(\"x\")";
     tricky.Exercise = "a, \"b\"";
     QCOMPARE(TClassRecord::Csv({tricky}).split("\r\n")[1],
-             QString("id,s,\"'=HYPERLINK(\"\"x\"\")\",\"a, \"\"b\"\"\",1970-01-01T00:00:00.000Z,0,0,false,0,,,"));
+             QString("id,s,\"'=HYPERLINK(\"\"x\"\")\",\"a, \"\"b\"\"\",1970-01-01T00:00:00.000Z,0,0,false,0,,,,0,0,0,false,"));
   }
 };
 

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <map>
@@ -26,6 +28,7 @@
 #include "TClassConsole.h"
 #include "TClassRecord.h"
 #include "TConsoleWindow.h"
+#include "TPointNames.h"
 
 using namespace karvelin;
 
@@ -118,6 +121,40 @@ class ConsoleWindowTest : public QObject {
     QVERIFY(!offline.Window->PushExercise(Write("bad-again.exercise", "title: x\nfault NO_SUCH_ELEMENT front-open\n"), true,
                                  error));
     QVERIFY2(error.contains("is not a good exercise"), qPrintable(error));
+  }
+
+  // A recorded attempt's report, chosen in the result table: its readings
+  // and faults changed in the sheet's words, never the program's names.
+  void resultReportShowsTheReadingsInTheSheetsWords() {
+    TClassRecord record;
+    QVERIFY(record.Open(QString::fromStdString((ScratchFolder() / "console-results.sqlite").string())));
+    TClassMessage r("result");
+    r.Set("id", "a1").Set("station", "station-01").Set("trainee", "Иванов").Set("exercise", "14-lamp");
+    r.Set("started", "1").Set("solved", "1").Set("time_ms", "61000").Set("actions", "3").Set("mark", "4");
+    r.Set("named", "L_Y").Set("readings", "2").Set("fewest_readings", "1");
+    r.SetBody("0 exercise fault L_Y burnt-out\n12000 instructor repair NPS_K1\n"
+              "reading 5000 МС L_Y.2 24.00 narrowed\nreading 9000 МС L_Y.1 24.00 repeated\n");
+    bool added = false;
+    QVERIFY2(record.Add(r, 2, added) && added, qPrintable(record.Error()));
+    TClassCredentials c;
+    c.Host = "127.0.0.1";
+    c.Port = 1;
+    c.Class = "demo";
+    c.User = "console";
+    TClassConsole console(c, &record);
+    TConsoleWindow window(console, record, QString());
+    QTableWidget* results = window.ResultTable();
+    QCOMPARE(results->rowCount(), 1);
+    QCOMPARE(results->item(0, 7)->text(), QString("2 (fewest 1)"));
+    QVERIFY(window.ResultReport()->toPlainText().isEmpty());
+    results->selectRow(0);
+    const QString report = window.ResultReport()->toPlainText();
+    for (const std::string& shown : {TPointNames::OnSheet("L_Y.1"), TPointNames::OfElement("L_Y"),
+                                     TPointNames::OfElement("NPS_K1")})
+      QVERIFY2(report.contains(QString::fromStdString(shown)), qPrintable(report));
+    for (const char* words : {"Meter readings", "narrowed", "repeated what was known", "lamp burnt out", "repaired"})
+      QVERIFY2(report.contains(words), qPrintable(words + QString(": ") + report));
+    for (const char* id : {"L_Y", "NPS_K1", "burnt-out", "reading "}) QVERIFY2(!report.contains(id), id);
   }
 
   void faultDialogNamesElementsAsTheSheetDoes() {

@@ -25,6 +25,8 @@
 #include "TExerciseResult.h"
 #include "TSessionContext.h"
 #include "TMainWindow.h"
+#include "TMeter.h"
+#include "TMeterPanel.h"
 #include "TProgram.h"
 #include "TStateDump.h"
 #include "TStationMirror.h"
@@ -211,6 +213,33 @@ class DesktopStationTest : public QObject {
     QVERIFY(QTest::qWaitFor([this] { return Engine().Phase() == TStationEngine::TPhase::Solved; }, 5000));
     QVERIFY(QTest::qWaitFor([this] { return Record.Count() == 2; }, 10000));
     QVERIFY(!Workspace().Naming().Open());
+  }
+
+  // The leads put on the sheet with the window's meter take readings that
+  // the class's exercise marks, as in self-study, and that are recorded with
+  // its result.
+  void readingsWithTheWindowsMeterAreMarkedAndRecorded() {
+    QVERIFY(Console->Send("station-01", TClassMessage("exercise")
+                                            .Set("name", "14-lamp-burnt-out-measured")
+                                            .SetBody(ExerciseText("14-lamp-burnt-out-measured.exercise"))));
+    QVERIFY(QTest::qWaitFor([this] { return Engine().Phase() == TStationEngine::TPhase::Running &&
+                                            Engine().ExerciseName() == "14-lamp-burnt-out-measured"; }, 10000));
+    auto* panel = Workspace().findChild<TMeterPanel*>();
+    QVERIFY(panel);
+    const TMeter& meter = panel->Meter();
+    for (const char* point : {"МС", "L_Y.2", "МС", "L_Y.1"}) {
+      const auto [x, y] = meter.PointPlace(meter.Point(point));
+      QVERIFY2(panel->PutLeadAt(x, y, 0.5), point);
+    }
+    QVERIFY(Engine().Progress());
+    QCOMPARE(Engine().Progress()->Readings.size(), std::size_t(2));
+    Workspace().Naming().Name("L_Y");
+    QVERIFY(QTest::qWaitFor([this] { return Engine().Phase() == TStationEngine::TPhase::Solved; }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return Record.Count() == 3; }, 10000));
+    const TClassRecord::TAttempt a = Record.Attempts().back();
+    QCOMPARE(a.Exercise, QString("14-lamp-burnt-out-measured"));
+    QCOMPARE(a.MeterReadings().size(), 2);
+    QCOMPARE(a.MeterReadings()[1].Red, meter.PointName(meter.Point("L_Y.1")));
   }
 
   void leavingIsSeenAtOnce() {

@@ -1,11 +1,13 @@
-// A station without a broker: exercises taken up and marked, faults recorded
-// in the attempt, refused commands changing nothing, and the console's
-// rebuilt circuit matching the station's.
+// A station without a broker: exercises taken up and marked, faults and the
+// meter's readings recorded in the attempt, refused commands changing
+// nothing, and the console's rebuilt circuit matching the station's.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "TMeter.h"
+#include "TReadingLine.h"
 #include "TStateDump.h"
 #include "TStationEngine.h"
 #include "TStationMirror.h"
@@ -106,6 +108,46 @@ TEST_F(StationEngineTest, EndedOrReplacedAttemptIsRecordedUnsolved) {
     EXPECT_EQ(r.Message.Get("mark"), "2");
   }
   EXPECT_NE(results[0].Message.Get("id"), results[1].Message.Get("id"));
+}
+
+// The meter's readings, taken by the trainee's script or with the window's
+// own meter, are marked as in self-study and travel in the result, one a
+// line after the faults; where the exercise says "meter: off" every reading
+// is refused and none is marked.
+TEST_F(StationEngineTest, MeterReadingsAreMarkedAndTravelInTheResult) {
+  const std::string text = ReadFile(KARVELIN_EXERCISES "/14-lamp-burnt-out-measured.exercise");
+  for (const bool allowed : {true, false}) {
+    SCOPED_TRACE(allowed ? "meter: on" : "meter: off");
+    std::string body = text;
+    if (!allowed) body.replace(body.find("meter: on"), 9, "meter: off");
+    ASSERT_TRUE(Command(TClassMessage("exercise").Set("name", "14").SetBody(body)));
+    ASSERT_EQ(Engine.Phase(), TStationEngine::TPhase::Running);
+    TMeter& meter = Engine.Window().Meter();
+    std::string why;
+    EXPECT_EQ(Engine.Act("measure МС L_Y.2", why), allowed) << why;
+    EXPECT_EQ(Engine.Measured(meter.Point("МС"), meter.Point("L_Y.1"), why), allowed) << why;
+    EXPECT_FALSE(Engine.Measured(-1, meter.PointCount(), why));
+    EXPECT_EQ(Engine.Progress()->Readings.size(), allowed ? 2u : 0u);
+    Act("name L_Y");
+    ASSERT_EQ(Engine.Phase(), TStationEngine::TPhase::Solved);
+    const TClassMessage r = Published("result").back().Message;
+    EXPECT_EQ(r.Get("readings"), allowed ? "2" : "0");
+    std::vector<TExerciseResult::TMeasurement> readings;
+    std::istringstream lines(r.Body());
+    for (std::string line; std::getline(lines, line);)
+      if (const auto reading = TReadingLine::Read(line)) readings.push_back(*reading);
+    ASSERT_EQ(readings.size(), allowed ? 2u : 0u) << r.Body();
+    if (!allowed) {
+      EXPECT_EQ(r.Get("mark"), "5");
+      continue;
+    }
+    EXPECT_EQ(readings[0].Black, meter.PointName(meter.Point("МС")));
+    EXPECT_EQ(readings[1].Red, meter.PointName(meter.Point("L_Y.1")));
+    EXPECT_EQ(readings[0].Value, "24.00");
+    EXPECT_EQ(r.Get("fewest_readings"), std::to_string(Engine.LastResult()->FewestReadings));
+    // The mark weighs the readings against the fewest, as in self-study.
+    EXPECT_EQ(r.Get("mark"), std::to_string(TExerciseResult::MarkOf(true, 2, Engine.LastResult()->FewestReadings, 0)));
+  }
 }
 
 TEST_F(StationEngineTest, RefusedCommandsAndActionsChangeNothing) {

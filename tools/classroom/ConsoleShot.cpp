@@ -1,8 +1,10 @@
 // The README's pictures of the class console, from the real console against
 // real stations (scripts/make-class-images.sh starts the broker and the
-// stations): the class at a glance, one station's sheet, the results.
+// stations): the class at a glance, one station's sheet, the results with
+// one attempt's report, where a trainee found a fault with the meter.
 //
 //   karvelin-console-shot --credentials CONSOLE.conf --stations N --exercises DIR --out DIR
+//                         [--meter-station STATION.conf]
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -10,11 +12,13 @@
 #include <QTableWidget>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "TClassConsole.h"
 #include "TClassRecord.h"
 #include "TConsoleWindow.h"
 #include "TEventLoopWait.h"
+#include "TStationNode.h"
 #include "TStationSheet.h"
 
 using namespace karvelin;
@@ -31,7 +35,7 @@ bool Save(QWidget* w, const QString& path) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QString credentials, exercises, out;
+  QString credentials, exercises, out, meterStation;
   int stations = 0;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
     else if (args[i] == "--stations") stations = args[i + 1].toInt();
     else if (args[i] == "--exercises") exercises = args[i + 1];
     else if (args[i] == "--out") out = args[i + 1];
+    else if (args[i] == "--meter-station") meterStation = args[i + 1];
   }
   QString error;
   const auto c = TClassCredentials::Read(credentials, error);
@@ -95,8 +100,34 @@ int main(int argc, char** argv) {
   // A second exercise for the class, so that the figures compare two.
   pushAll("01-minus-by-control-relays.exercise");
   TEventLoopWait::Until([&] { return record.Count() >= 2 * (stations - 5); }, 60000);
+  // A trainee who finds a burnt-out lamp with the meter: three readings (one
+  // of them repeating what the others told), then the lamp named.
+  std::unique_ptr<TStationNode> metering;
+  if (!meterStation.isEmpty()) {
+    const auto m = TClassCredentials::Read(meterStation, error);
+    if (!m) return std::fprintf(stderr, "%s\n", qPrintable(error)), 1;
+    metering = std::make_unique<TStationNode>(*m, "Орлова В.");
+    if (!metering->Start(error)) return std::fprintf(stderr, "%s\n", qPrintable(error)), 1;
+    const std::string name = m->User.toStdString();
+    TEventLoopWait::Until([&] { return console.Stations().count(name) && console.Stations().at(name).Online; }, 20000);
+    const int before = record.Count();
+    window.StationTable()->clearSelection();
+    window.StationTable()->selectRow(window.RowOf(name));
+    if (!window.PushExercise(dir.filePath("14-lamp-burnt-out-measured.exercise"), false, error))
+      std::fprintf(stderr, "%s\n", qPrintable(error));
+    TEventLoopWait::Until([&] { return metering->Engine().Phase() == TStationEngine::TPhase::Running; }, 20000);
+    for (const char* line : {"measure МС L_Y.2", "measure МС L_Y.1", "measure L_Y.1 L_Y.2", "name L_Y"}) {
+      TEventLoopWait::For(700);
+      std::string why;
+      if (!metering->Act(line, why)) std::fprintf(stderr, "%s: %s\n", line, why.c_str());
+    }
+    TEventLoopWait::Until([&] { return record.Count() > before; }, 20000);
+  }
   TEventLoopWait::For(1000);
   window.ShowResults();
+  // That trainee's attempt, its report beside the table.
+  for (int row = 0; metering && row < window.ResultTable()->rowCount(); ++row)
+    if (window.ResultTable()->item(row, 1)->text() == QStringLiteral("Орлова В.")) window.ResultTable()->selectRow(row);
   TEventLoopWait::For(500);
   ok = Save(&window, QDir(out).filePath("console-results.png")) && ok;
   return ok ? 0 : 1;

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -28,6 +29,8 @@
 
 #include "TCircuit.h"
 #include "TExerciseFile.h"
+#include "TExerciseReport.h"
+#include "TReportWords.h"
 #include "TClassConsole.h"
 #include "TClassRecord.h"
 #include "TPointNames.h"
@@ -106,6 +109,24 @@ QString KindText(TFaultKind kind) {
   return QString::fromLatin1(TCircuit::FaultName(kind));
 }
 
+// A change of faults as a result records it ("fault SP_K1 front-open",
+// "repair NPS_K1", "repair all"), in the sheet's words.
+std::string ChangeText(const std::string& change) {
+  const QStringList words = QString::fromStdString(change).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (words.size() == 2 && words[0] == QLatin1String("repair"))
+    return (words[1] == QLatin1String("all")
+                ? TConsoleWindow::tr("every fault repaired")
+                : TConsoleWindow::tr("%1 repaired").arg(QString::fromStdString(TPointNames::OfElement(words[1].toStdString()))))
+        .toStdString();
+  if (words.size() == 3 && words[0] == QLatin1String("fault"))
+    for (const TKindText& k : kKindTexts)
+      if (words[2] == QLatin1String(TCircuit::FaultName(k.Kind)))
+        return TConsoleWindow::tr("%1: %2")
+            .arg(QString::fromStdString(TPointNames::OfElement(words[1].toStdString())), KindText(k.Kind))
+            .toStdString();
+  return change;
+}
+
 QString Clock(qint64 ms) {
   const qint64 s = std::max<qint64>(0, ms / 1000);
   return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
@@ -132,12 +153,18 @@ TConsoleWindow::TConsoleWindow(TClassConsole& console, TClassRecord& record, QSt
     OpenSheet(FStations->item(row, ColStation)->text().toStdString());
   });
 
-  FResults = new QTableWidget(0, 8);
+  FResults = new QTableWidget(0, 9);
   FResults->setObjectName("ResultTable");
   FResults->setHorizontalHeaderLabels({tr("Started"), tr("Trainee"), tr("Station"), tr("Exercise"), tr("Solved"),
-                                       tr("Time"), tr("Actions"), tr("Mark")});
+                                       tr("Time"), tr("Actions"), tr("Meter readings"), tr("Mark")});
   FResults->verticalHeader()->hide();
   FResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FResults->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FResults->setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(FResults, &QTableWidget::itemSelectionChanged, this, &TConsoleWindow::ShowReport);
+  FReport = new QTextBrowser;
+  FReport->setObjectName("ResultReport");
+  FReport->setPlaceholderText(tr("Choose an attempt to see its namings, meter readings and the faults changed."));
   FResults->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
   FFigures = new QTableWidget(0, 5);
   FFigures->setObjectName("FigureTable");
@@ -148,7 +175,10 @@ TConsoleWindow::TConsoleWindow(TClassConsole& console, TClassRecord& record, QSt
   FFigures->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   auto* resultsPage = new QWidget;
   auto* resultsLayout = new QVBoxLayout(resultsPage);
-  resultsLayout->addWidget(FResults, 3);
+  auto* resultsRow = new QHBoxLayout;
+  resultsRow->addWidget(FResults, 3);
+  resultsRow->addWidget(FReport, 2);
+  resultsLayout->addLayout(resultsRow, 3);
   resultsLayout->addWidget(new QLabel(tr("By exercise")));
   resultsLayout->addWidget(FFigures, 1);
 
@@ -191,16 +221,8 @@ TConsoleWindow::TConsoleWindow(TClassConsole& console, TClassRecord& record, QSt
   console.OnResult = [this](const std::string& s, const TClassMessage& r, bool added) {
     if (!added) return;
     Note(tr("%1: result of \"%2\" recorded").arg(QString::fromStdString(s), QString::fromStdString(r.Get("exercise"))));
-    TClassRecord::TAttempt a;
-    a.Station = QString::fromStdString(s);
-    a.Trainee = QString::fromStdString(r.Get("trainee"));
-    a.Exercise = QString::fromStdString(r.Get("exercise"));
-    a.Started = r.Number("started").value_or(0);
-    a.TimeMs = r.Number("time_ms").value_or(0);
-    a.Actions = int(r.Number("actions").value_or(0));
-    a.Solved = r.Get("solved") == "1";
-    a.Mark = int(r.Number("mark").value_or(0));
-    AddResultRow(a);
+    if (const std::optional<TClassRecord::TAttempt> a = FRecord.Attempt(QString::fromStdString(r.Get("id"))))
+      AddResultRow(*a);
     FFiguresDue->start();
   };
   console.OnEvent = [this](const std::string& s, const TClassMessage& e) {
@@ -217,7 +239,8 @@ TConsoleWindow::TConsoleWindow(TClassConsole& console, TClassRecord& record, QSt
   connect(FFiguresDue, &QTimer::timeout, this, &TConsoleWindow::RefreshFigures);
   RefreshResults();
   FResults->setWordWrap(false);
-  for (const auto& [column, width] : {std::pair{0, 140}, {1, 180}, {2, 110}, {4, 70}, {5, 70}, {6, 70}, {7, 60}})
+  for (const auto& [column, width] :
+       {std::pair{0, 140}, {1, 160}, {2, 100}, {4, 70}, {5, 60}, {6, 70}, {7, 110}, {8, 60}})
     FResults->setColumnWidth(column, width);
   resize(1280, 720);
 }
@@ -295,6 +318,7 @@ void TConsoleWindow::RefreshElapsed(int row, const std::string& station, qint64 
 
 void TConsoleWindow::RefreshResults() {
   FResults->setRowCount(0);
+  FShown.clear();
   for (const TClassRecord::TAttempt& a : FRecord.Attempts()) AddResultRow(a);
   RefreshFigures();
 }
@@ -302,10 +326,36 @@ void TConsoleWindow::RefreshResults() {
 void TConsoleWindow::AddResultRow(const TClassRecord::TAttempt& a) {
   const int row = FResults->rowCount();
   FResults->insertRow(row);
+  FShown.push_back(a);
+  const int readings = int(a.MeterReadings().size());
+  QString meter = readings == 0 ? QString() : QString::number(readings);
+  if (readings > 0 && a.FewestReadings > 0) meter = tr("%1 (fewest %2)").arg(readings).arg(a.FewestReadings);
+  if (a.OverBudget) meter += ' ' + tr("too many");
   const QStringList cells{QDateTime::fromMSecsSinceEpoch(a.Started).toString("yyyy-MM-dd HH:mm"), a.Trainee,
                           a.Station, a.Exercise, a.Solved ? tr("yes") : tr("no"), Clock(a.TimeMs),
-                          QString::number(a.Actions), QString::number(a.Mark)};
+                          QString::number(a.Actions), meter, QString::number(a.Mark)};
   for (int c = 0; c < cells.size(); ++c) FResults->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+void TConsoleWindow::ShowReport() {
+  const QList<QTableWidgetItem*> chosen = FResults->selectedItems();
+  const int row = chosen.isEmpty() ? -1 : chosen.front()->row();
+  if (row < 0 || row >= FShown.size()) {
+    FReport->clear();
+    return;
+  }
+  const TClassRecord::TAttempt& a = FShown[row];
+  TExerciseReport::TLabels l = TReportWords::Labels();
+  l.Element = [](const std::string& name) { return TPointNames::OfElement(name); };
+  l.Point = [](const std::string& node) {
+    const std::string shown = TPointNames::OnSheet(node);
+    return shown.empty() ? tr("junction").toStdString() : shown;
+  };
+  l.Change = ChangeText;
+  const std::string html = TExerciseReport::Html(
+      l, a.Trainee.toStdString(), a.Exercise.toStdString(), std::string(), a.Result(),
+      QDateTime::fromMSecsSinceEpoch(a.Started).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString());
+  FReport->setHtml(QString::fromStdString(html));
 }
 
 void TConsoleWindow::RefreshFigures() {
@@ -360,7 +410,12 @@ TScenarioRunner& TConsoleWindow::Catalogue() {
 }
 
 bool TConsoleWindow::PushExercise(const QString& path, bool toAll, QString& error) {
-  const std::optional<std::string> text = TExerciseFile::Read(path, Catalogue().Catalog(), error);
+  std::optional<std::string> text = TExerciseFile::Read(path, Catalogue().Catalog(), error);
+  // With the command's own fields, the whole must fit one message.
+  if (text && text->size() > TClassMessage::MaxSize - 4096) {
+    error = tr("%1 is too large to hand out over the class's broker.").arg(QDir::toNativeSeparators(path));
+    text.reset();
+  }
   if (!text) {
     Note(error);
     return false;

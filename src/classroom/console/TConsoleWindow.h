@@ -12,6 +12,7 @@ class QLabel;
 class QTimer;
 class QTabWidget;
 class QTableWidget;
+class QTextBrowser;
 
 namespace karvelin {
 
@@ -31,6 +32,8 @@ class TConsoleWindow : public QMainWindow {
   int RowOf(const std::string& station) const;
   QTableWidget* StationTable() const { return FStations; }
   QTableWidget* ResultTable() const { return FResults; }
+  // The report of the attempt chosen in the result table.
+  QTextBrowser* ResultReport() const { return FReport; }
   void OpenSheet(const std::string& station);
   void ShowResults();
   // Sends an exercise file to the chosen stations (all of them: to the
@@ -46,6 +49,8 @@ class TConsoleWindow : public QMainWindow {
   void RefreshElapsed(int row, const std::string& station, qint64 now);
   void RefreshResults();
   void AddResultRow(const TClassRecord::TAttempt& attempt);
+  // The chosen attempt's report: its namings, readings and faults changed.
+  void ShowReport();
   void RefreshFigures();
   QStringList Chosen() const;
   bool SendToChosen(const TClassMessage& command);
@@ -70,6 +75,8 @@ class TConsoleWindow : public QMainWindow {
   QTableWidget* FStations = nullptr;
   QTableWidget* FResults = nullptr;
   QTableWidget* FFigures = nullptr;
+  QTextBrowser* FReport = nullptr;
+  QVector<TClassRecord::TAttempt> FShown;  // the result table's rows
   QTabWidget* FTabs = nullptr;
   QLabel* FNote = nullptr;
   std::map<std::string, QPointer<TStationSheet>> FSheets;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "THeadlessResources.h"
+#include "TMeter.h"
+#include "TReadingLine.h"
 #include "TScenarioCommand.h"
 #include "TScenarioContext.h"
 #include "TScenarioScript.h"
@@ -41,6 +43,7 @@ class TRunnerWindow : public TStationWindow {
   TForm1& Form() override { return FRunner.Form(); }
   const TElementCatalog& Catalog() const override { return FRunner.Catalog(); }
   TBoard& Board() override { return FRunner.Board(); }
+  TMeter& Meter() override { return FRunner.Meter(); }
 
  private:
   TScenarioRunner FRunner;
@@ -184,17 +187,23 @@ bool TStationEngine::Act(std::string_view line, std::string& why) {
     return why = script.Error() ? script.Error()->Message : "one command a line", false;
   for (const TScenarioStep& s : script.Steps()) {
     const std::string_view name = s.Command->Name;
-    if (name != "set" && name != "select" && name != "speed" && name != "click" && name != "name")
+    if (name == "measure" && !MeterAllowed()) return why = "the exercise does not allow the meter", false;
+    if (name != "set" && name != "select" && name != "speed" && name != "click" && name != "name" && name != "measure")
       return why = "'" + std::string(name) + "' is not a trainee's action", false;
   }
   std::function<void(std::string_view)> onName = [this](std::string_view element) {
     if (FMarker && FPhase == TPhase::Running) FMarker->Name(element);
   };
+  std::function<void(int, int)> onMeasure = [this](int black, int red) {
+    if (FMarker && FPhase == TPhase::Running) FMarker->Measure(black, red);
+  };
   TScenarioContext context{FWindow->Scheduler(), FWindow->Form(), FWindow->Catalog(), FSink, FWindow->Board(), onName,
-                           nullptr, nullptr, nullptr};
+                           nullptr, &FWindow->Meter(), &onMeasure};
   FActing = true;
   for (const TScenarioStep& s : script.Steps()) {
-    // Controls are logged by the recorder as they change; clicks and namings here.
+    // Controls are logged by the recorder as they change; clicks and namings
+    // here. A reading changes nothing on the sheet: the console's copy needs
+    // none of them.
     if (s.Command->Name == "click" || s.Command->Name == "name")
       Logged(FWindow->Scheduler().Now(), std::string(line));
     s.Command->Run(s, context);
@@ -203,6 +212,20 @@ bool TStationEngine::Act(std::string_view line, std::string& why) {
   FActing = false;
   FSink.str({});
   if (FPhase == TPhase::Running && FMarker->Check()) Finish(TPhase::Solved);
+  PublishStateIfChanged();
+  return true;
+}
+
+bool TStationEngine::MeterAllowed() const { return FExercise && FExercise->MeterAllowed(); }
+
+bool TStationEngine::Measured(int black, int red, std::string& why) {
+  if (FPhase != TPhase::Running) return why = "no exercise running", false;
+  if (FFrozen) return why = "the station is frozen by the instructor", false;
+  if (!MeterAllowed()) return why = "the exercise does not allow the meter", false;
+  const int points = FWindow->Meter().PointCount();
+  if (black < 0 || red < 0 || black >= points || red >= points) return why = "no such point", false;
+  FMarker->Measure(black, red);
+  if (FMarker->Check()) Finish(TPhase::Solved);
   PublishStateIfChanged();
   return true;
 }
@@ -249,7 +272,10 @@ bool TStationEngine::StartExercise(const TClassMessage& command, std::string& wh
   FPlayer->Start(FExercise->Setup());
   FPlayer->RunToEnd();
   FSink.str({});
-  FMarker = std::make_unique<TExerciseMarker>(*FExercise, FWindow->Scheduler());
+  // The meter's readings are marked, as in self-study, where the exercise
+  // allows the meter.
+  FMarker = std::make_unique<TExerciseMarker>(*FExercise, FWindow->Scheduler(),
+                                              FExercise->MeterAllowed() ? &FWindow->Meter() : nullptr);
   FMarkerTold = FWindow->Form().Changes().Subscribe(*FMarker);
   FTakeOver = FWindow->Scheduler().Now();
   FPhase = TPhase::Running;
@@ -266,9 +292,8 @@ void TStationEngine::Finish(TPhase how) {
   FPlayer->Stop();
   FMarkerTold.Reset();
   const TExerciseResult r = FMarker ? FMarker->Result() : TExerciseResult{};
-  const int mark = r.Solved ? std::max(3, 5 - int(r.WronglyNamed.size())) : 2;
+  const int mark = r.Mark;
   FLastResult = r;
-  FLastResult->Mark = mark;
   if (!r.Solved) FLastResult->TimeMs = FEndTime - FTakeOver;
   TClassMessage m("result");
   m.Set("id", FAttemptId)
@@ -281,10 +306,15 @@ void TStationEngine::Finish(TPhase how) {
       .Set("actions", std::to_string(r.Actions))
       .Set("named", TClassMessage::FieldText(Joined(r.Named)))
       .Set("wrongly_named", TClassMessage::FieldText(Joined(r.WronglyNamed)))
-      .Set("mark", std::to_string(mark));
-  std::string faults;
-  for (const std::string& f : FFaultChanges) faults += f + '\n';
-  m.SetBody(faults);
+      .Set("mark", std::to_string(mark))
+      .Set("readings", std::to_string(r.Readings.size()))
+      .Set("fewest_readings", std::to_string(r.FewestReadings))
+      .Set("over_budget", r.OverBudget ? "1" : "0");
+  // The body: the faults changed, then the meter's readings, one a line.
+  std::string body;
+  for (const std::string& f : FFaultChanges) body += f + '\n';
+  for (const TExerciseResult::TMeasurement& reading : r.Readings) body += TReadingLine::Write(reading) + '\n';
+  m.SetBody(body);
   Publish("result", std::move(m));
   FDirty = true;
 }

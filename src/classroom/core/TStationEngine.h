@@ -85,9 +85,15 @@ class TStationEngine : public TChangeObserver {
   // command changes nothing.
   bool Command(const TClassMessage& command, std::string& why);
   // What the trainee does: one line of the script language (set, select,
-  // speed, click, name). Refused while frozen, during setup, or for an
-  // instructor's command.
+  // speed, click, name, measure). Refused while frozen, during setup, for an
+  // instructor's command, or a reading where the exercise allows no meter.
   bool Act(std::string_view line, std::string& why);
+  // A reading the trainee took with the window's own meter (the desktop's
+  // meter panel), between two of its points: marked as in self-study.
+  // Refused, changing nothing, unless an exercise that allows the meter runs
+  // and the station is not frozen.
+  bool Measured(int black, int red, std::string& why);
+  bool MeterAllowed() const;
 
   // Values of the wall clock (ms since the epoch) for the latency stamps, and
   // a new attempt's unique id: both from outside, the core has no clock.

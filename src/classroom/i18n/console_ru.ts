@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>TConsoleWindow</name>
+    <message>
+        <source>every fault repaired</source>
+        <translation>все неисправности устранены</translation>
+    </message>
+    <message>
+        <source>%1 repaired</source>
+        <translation>%1 исправлен</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>karvelin::TConsoleWindow</name>
     <message>
         <source>Karvelin class console: %1</source>
@@ -287,40 +302,25 @@
         <source>terminal loose</source>
         <translation>ослаб зажим</translation>
     </message>
-</context>
-<context>
-    <name>karvelin::TExerciseFile</name>
     <message>
-        <source>%1 is not a file that can be read.</source>
-        <translation>%1 — не файл, который можно прочитать.</translation>
+        <source>Meter readings</source>
+        <translation>Показания вольтметра</translation>
     </message>
     <message>
-        <source>%1 is too large (more than %2 bytes).</source>
-        <translation>%1 слишком велик (больше %2 байт).</translation>
+        <source>Choose an attempt to see its namings, meter readings and the faults changed.</source>
+        <translation>Выберите попытку, чтобы увидеть названные элементы, показания вольтметра и изменения неисправностей.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 не читается: %2</translation>
+        <source>%1 (fewest %2)</source>
+        <translation>%1 (минимум %2)</translation>
     </message>
     <message>
-        <source>This exercise is sealed for a training centre, and this computer has no exercise key (karvelin/exercise.key in %1).</source>
-        <translation>Упражнение запечатано для учебного центра, а на этом компьютере нет ключа упражнений (karvelin/exercise.key в %1).</translation>
+        <source>too many</source>
+        <translation>слишком много</translation>
     </message>
     <message>
-        <source>The exercise key %1 is not one: %2</source>
-        <translation>%1 — не ключ упражнений: %2</translation>
-    </message>
-    <message>
-        <source>%1 is sealed for another training centre: this computer&apos;s exercise key does not open it.</source>
-        <translation>%1 запечатано для другого учебного центра: ключ упражнений этого компьютера его не открывает.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged or was changed after it was sealed.</source>
-        <translation>%1 повреждено или изменено после того, как было запечатано.</translation>
-    </message>
-    <message>
-        <source>%1 is not a good exercise: line %2: %3</source>
-        <translation>%1 — неправильное упражнение: строка %2: %3</translation>
+        <source>junction</source>
+        <translation>узел</translation>
     </message>
     <message>
         <source>%1 is too large to hand out over the class&apos;s broker.</source>

@@ -203,18 +203,6 @@
         <translation>Преподаватель завершил упражнение.</translation>
     </message>
     <message>
-        <source>Name faulty element</source>
-        <translation>Назвать неисправный элемент</translation>
-    </message>
-    <message>
-        <source>The element you find faulty:</source>
-        <translation>Элемент, который вы считаете неисправным:</translation>
-    </message>
-    <message>
-        <source>Name %1 as faulty</source>
-        <translation>Назвать %1 неисправным</translation>
-    </message>
-    <message>
         <source>The instructor has frozen your station: the sheet does not answer until they resume.</source>
         <translation>Преподаватель остановил ваше рабочее место: схема не отвечает, пока он не продолжит.</translation>
     </message>

@@ -2,8 +2,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 #include "TClassMessage.h"
+#include "TExerciseResult.h"
 
 namespace karvelin {
 
@@ -22,6 +24,16 @@ class TClassRecord {
     QString Named, WronglyNamed;
     QString FaultChanges;  // one a line: "TIME BY fault NAME KIND"
     qint64 Received = 0;
+    // The meter's readings, one a line as the result carried them
+    // ("reading TIME BLACK RED VALUE narrowed"), the fewest a halving search
+    // needed, and whether there were more than the exercise allows.
+    QString Readings;
+    int FewestReadings = 0;
+    bool OverBudget = false;
+
+    QVector<TExerciseResult::TMeasurement> MeterReadings() const;
+    // The attempt as the station's marker had it.
+    TExerciseResult Result() const;
   };
   struct TExerciseFigures {
     QString Exercise;
@@ -38,11 +50,14 @@ class TClassRecord {
   bool Open(const QString& path);
   const QString& Error() const { return FError; }
 
-  // An attempt from a result message; false when it does not read. `added`
-  // says whether it was new (false: recorded before, left as it was).
+  // An attempt from a result message; false when it does not read (its
+  // readings among it). `added` says whether it was new (false: recorded
+  // before, left as it was).
   bool Add(const TClassMessage& result, qint64 receivedMs, bool& added);
   int Count() const;
   QVector<TAttempt> Attempts(const QString& trainee = {}) const;
+  // One attempt by its id; none when it is not recorded.
+  std::optional<TAttempt> Attempt(const QString& id) const;
   QVector<TExerciseFigures> Figures() const;
 
   // Every attempt as CSV (RFC 4180), and as xAPI statements (a JSON array,
@@ -55,6 +70,8 @@ class TClassRecord {
 
  private:
   bool Fail(const QString& what);
+  // The attempts where `column` (a column's name) is `value`, or all.
+  QVector<TAttempt> Select(const char* column, const QString& value) const;
   QString FConnection;
   QString FError;
 };

@@ -139,6 +139,13 @@ bool TStationNode::Act(std::string_view line, std::string& why) {
   return done;
 }
 
+bool TStationNode::Measured(int black, int red, std::string& why) {
+  FDriver->Sync();
+  const bool done = FEngine.Measured(black, red, why);
+  FDriver->Rebase();
+  return done;
+}
+
 void TStationNode::Publish(const TStationEngine::TOutgoing& out) {
   const std::string topic = FTopics.Out(FEngine.Station(), out.Leaf);
   std::string payload = out.Message.Encode();

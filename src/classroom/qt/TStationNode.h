@@ -40,6 +40,9 @@ class TStationNode : public QObject {
   TBrokerLink& Link() { return *FLink; }
   // Brings the clock up to now, then does what the trainee did.
   bool Act(std::string_view line, std::string& why);
+  // Brings the clock up to now, then marks a reading the trainee took with
+  // the window's meter.
+  bool Measured(int black, int red, std::string& why);
   // Results not yet taken by the broker.
   std::size_t Owed() const { return FOwed.size(); }
 

@@ -7,8 +7,9 @@
 
 namespace karvelin {
 
-TDeskWindow::TDeskWindow(TProgram& program)
+TDeskWindow::TDeskWindow(TProgram& program, TMeter& meter)
     : FProgram(program),
+      FMeter(meter),
       FCatalog(std::make_unique<TElementCatalog>(program.Form1())),
       FBoard(std::make_unique<TBoard>(program.Form1(), program.Form1().im_ch->BoundsRect())) {}
 

@@ -7,7 +7,6 @@
 #include <QDockWidget>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -28,7 +27,7 @@
 #include "TExerciseResult.h"
 #include "TLanguage.h"
 #include "TMainWindow.h"
-#include "TPointNames.h"
+#include "TNamingMenu.h"
 #include "TProgram.h"
 #include "TStationNode.h"
 #include "TSessionContext.h"
@@ -261,7 +260,7 @@ bool TTraineeStation::Join(const TClassCredentials& credentials, const QString& 
     FWorkspace.Program().Restart();
     FRestarting = false;
     Lend();
-    return std::make_unique<TDeskWindow>(FWorkspace.Program());
+    return std::make_unique<TDeskWindow>(FWorkspace.Program(), FWorkspace.Context()->Meter);
   };
   auto driver = [this]() -> TRealTimeDriver& { return FWorkspace.Program().Driver(); };
   const QString name = trainee.isEmpty() ? credentials.User : trainee;
@@ -340,6 +339,14 @@ void TTraineeStation::Lend() {
     const TRect area = form.im_ch->BoundsRect();
     const TControl* c = form.ControlAtPos({p.X + area.Left, p.Y + area.Top});
     FNode->Engine().Clicked(c ? c->Name() : form.im_ch->Name());
+  });
+  // The readings taken with the meter on the sheet are marked in the class's
+  // exercise, as in self-study (the meter's tool is withheld where the
+  // exercise allows no meter).
+  connect(FWorkspace.Context(), &TSessionContext::measured, this, [this](int black, int red) {
+    if (!FNode) return;
+    std::string why;
+    if (FNode->Measured(black, red, why)) Follow();
   });
 }
 
@@ -444,17 +451,8 @@ void TTraineeStation::Follow() {
 
 void TTraineeStation::AskName() {
   if (!FNode || FNode->Engine().Phase() != TStationEngine::TPhase::Running || FFrozen) return;
-  std::vector<std::pair<QString, std::string>> elements;
-  for (const std::string& e : FWorkspace.Program().Form1().Circuit().FaultableElements())
-    elements.emplace_back(QString::fromStdString(TPointNames::OfElement(e)), e);
-  std::sort(elements.begin(), elements.end());
-  QStringList names;
-  for (const auto& e : elements) names << e.first;
-  bool ok = false;
-  const QString shown = QInputDialog::getItem(&FWorkspace, tr("Name faulty element"),
-                                              tr("The element you find faulty:"), names, 0, false, &ok);
-  const qsizetype chosen = names.indexOf(shown);
-  if (ok && chosen >= 0) NameElement(elements[std::size_t(chosen)].second);
+  if (const std::optional<std::string> element = TNamingMenu::Ask(&FWorkspace, FWorkspace.Program().Form1()))
+    NameElement(*element);
 }
 
 void TTraineeStation::NameElement(const std::string& element) {
@@ -482,21 +480,13 @@ void TTraineeStation::WithholdAids(const TExercise* exercise) {
 bool TTraineeStation::eventFilter(QObject* watched, QEvent* event) {
   if (!FNode) return QObject::eventFilter(watched, event);
   // A right click names the element under it as faulty.
-  if (event->type() == QEvent::ContextMenu && FNode->Engine().Phase() == TStationEngine::TPhase::Running &&
-      !FFrozen) {
-    TForm1& form = FWorkspace.Program().Form1();
-    const QPoint at = static_cast<QContextMenuEvent*>(event)->pos();
-    const TRect area = form.im_ch->BoundsRect();
-    const TControl* c = form.ControlAtPos({at.x() + area.Left, at.y() + area.Top});
-    if (c && !form.Circuit().FaultKinds(c->Name()).empty()) {
-      const std::string name = c->Name();
-      QMenu menu;
-      menu.addAction(tr("Name %1 as faulty").arg(QString::fromStdString(TPointNames::OfElement(name))), this,
-                     [this, name] { NameElement(name); });
-      menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
-      return true;
-    }
-  }
+  const TForm1& form = FWorkspace.Program().Form1();
+  if (event->type() == QEvent::ContextMenu && ClassNaming() &&
+      TNamingMenu::Offer(
+          *static_cast<QContextMenuEvent*>(event), form,
+          [&form](const std::string& element) { return !form.Circuit().FaultKinds(element).empty(); },
+          [this](const std::string& element) { NameElement(element); }))
+    return true;
   return QObject::eventFilter(watched, event);
 }
 

@@ -82,7 +82,11 @@ std::string TExerciseReport::Html(const TLabels& l, const std::string& trainee, 
       if (a == std::string::npos || b == std::string::npos) continue;
       const std::string by = change.substr(a + 1, b - a - 1);
       html += "<tr><td>" + Duration(std::atoll(change.substr(0, a).c_str())) + "</td><td>" +
-              Escape(by == "instructor" ? l.ByInstructor : by == "script" ? l.ByScript : by) + "</td><td>" +
+              Escape(by == "instructor" ? l.ByInstructor
+                     : by == "script"   ? l.ByScript
+                     : by == "exercise" && !l.ByExercise.empty() ? l.ByExercise
+                                        : by) +
+              "</td><td>" +
               shown(l.Change, change.substr(b + 1)) + "</td></tr>\n";
     }
     html += "</table>\n";

@@ -23,8 +23,8 @@ class TExerciseReport {
     std::string Readings, At, Black, Red, Value, Told, Narrowed, Repeated;
     std::string Fewest, Mark, OverBudget;
     // The fault changes' table: its heading, the column of who made each, and
-    // their names (instructor, script).
-    std::string FaultChanges, By, ByInstructor, ByScript;
+    // their names (instructor, script, the exercise itself).
+    std::string FaultChanges, By, ByInstructor, ByScript, ByExercise;
     // How the page names what the attempt records by identifiers: an element
     // named as faulty, a point of the meter's leads, a change of faults
     // ("fault SP_K1 front-open"); each as recorded when not given.

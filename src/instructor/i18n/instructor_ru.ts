@@ -7,118 +7,6 @@
         <source>No exercise to report on.</source>
         <translation>Нет упражнения для отчёта.</translation>
     </message>
-    <message>
-        <source>Exercise report</source>
-        <translation>Отчёт об упражнении</translation>
-    </message>
-    <message>
-        <source>Trainee</source>
-        <translation>Обучаемый</translation>
-    </message>
-    <message>
-        <source>Exercise</source>
-        <translation>Упражнение</translation>
-    </message>
-    <message>
-        <source>Task</source>
-        <translation>Задание</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Результат</translation>
-    </message>
-    <message>
-        <source>solved</source>
-        <translation>решено</translation>
-    </message>
-    <message>
-        <source>not solved</source>
-        <translation>не решено</translation>
-    </message>
-    <message>
-        <source>Time taken</source>
-        <translation>Затраченное время</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Действия</translation>
-    </message>
-    <message>
-        <source>Named rightly</source>
-        <translation>Названо верно</translation>
-    </message>
-    <message>
-        <source>Named wrongly</source>
-        <translation>Названо ошибочно</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>нет</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Дата</translation>
-    </message>
-    <message>
-        <source>Meter readings</source>
-        <translation>Показания вольтметра</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Время</translation>
-    </message>
-    <message>
-        <source>Black lead</source>
-        <translation>Чёрный щуп</translation>
-    </message>
-    <message>
-        <source>Red lead</source>
-        <translation>Красный щуп</translation>
-    </message>
-    <message>
-        <source>Volts</source>
-        <translation>Вольты</translation>
-    </message>
-    <message>
-        <source>The search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>narrowed</source>
-        <translation>сузил поиск</translation>
-    </message>
-    <message>
-        <source>repeated what was known</source>
-        <translation>повторил известное</translation>
-    </message>
-    <message>
-        <source>Fewest readings a halving search needs</source>
-        <translation>Наименьшее число замеров при поиске делением пополам</translation>
-    </message>
-    <message>
-        <source>Mark</source>
-        <translation>Оценка</translation>
-    </message>
-    <message>
-        <source>more than the exercise allows</source>
-        <translation>больше, чем позволяет упражнение</translation>
-    </message>
-    <message>
-        <source>Faults changed</source>
-        <translation>Изменения неисправностей</translation>
-    </message>
-    <message>
-        <source>By</source>
-        <translation>Кем</translation>
-    </message>
-    <message>
-        <source>instructor</source>
-        <translation>инструктор</translation>
-    </message>
-    <message>
-        <source>script</source>
-        <translation>сценарий</translation>
-    </message>
 </context>
 <context>
     <name>karvelin::TExerciseBrowser</name>
@@ -361,10 +249,6 @@
         <translation>Остановить воспроизведение</translation>
     </message>
     <message>
-        <source>Name %1 as faulty</source>
-        <translation>Назвать %1 неисправным</translation>
-    </message>
-    <message>
         <source>Open exercise</source>
         <translation>Открыть упражнение</translation>
     </message>
@@ -393,14 +277,6 @@
         <translation>Сценарии (*.txt);;Все файлы (*)</translation>
     </message>
     <message>
-        <source>Name faulty element</source>
-        <translation>Назвать неисправный элемент</translation>
-    </message>
-    <message>
-        <source>The element you find faulty:</source>
-        <translation>Элемент, который вы считаете неисправным:</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Отчёт</translation>
     </message>
@@ -419,18 +295,6 @@
     <message>
         <source>Karvelin — instructor</source>
         <translation>Karvelin — инструктор</translation>
-    </message>
-    <message>
-        <source>This exercise is sealed for a training centre, and this computer has no exercise key (karvelin/exercise.key in %1).</source>
-        <translation>Упражнение запечатано для учебного центра, а на этом компьютере нет ключа упражнений (karvelin/exercise.key в %1).</translation>
-    </message>
-    <message>
-        <source>%1 is sealed for another training centre: this computer&apos;s exercise key does not open it.</source>
-        <translation>%1 запечатано для другого учебного центра: ключ упражнений этого компьютера его не открывает.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged or was changed after it was sealed.</source>
-        <translation>%1 повреждено или изменено после того, как было запечатано.</translation>
     </message>
     <message>
         <source>Exercise not finished</source>
@@ -470,6 +334,21 @@
     <message>
         <source>none</source>
         <translation>нет</translation>
+    </message>
+</context>
+<context>
+    <name>karvelin::TNamingMenu</name>
+    <message>
+        <source>Name %1 as faulty</source>
+        <translation>Назвать %1 неисправным</translation>
+    </message>
+    <message>
+        <source>Name faulty element</source>
+        <translation>Назвать неисправный элемент</translation>
+    </message>
+    <message>
+        <source>The element you find faulty:</source>
+        <translation>Элемент, который вы считаете неисправным:</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "TExerciseMarker.h"
 #include "TCircuitWords.h"
 #include "TExerciseReport.h"
+#include "TReportWords.h"
 #include "TLanguage.h"
 #include "TMeter.h"
 #include "TRealTimeDriver.h"
@@ -195,36 +196,7 @@ bool TExerciseAttempt::SaveReport(const QString& path, const QString& trainee, Q
     error = tr("No exercise to report on.");
     return false;
   }
-  TExerciseReport::TLabels l;
-  auto t = [](const QString& s) { return s.toStdString(); };
-  l.Heading = t(tr("Exercise report"));
-  l.Trainee = t(tr("Trainee"));
-  l.Exercise = t(tr("Exercise"));
-  l.Task = t(tr("Task"));
-  l.Result = t(tr("Result"));
-  l.Solved = t(tr("solved"));
-  l.NotSolved = t(tr("not solved"));
-  l.Time = t(tr("Time taken"));
-  l.Actions = t(tr("Actions"));
-  l.Named = t(tr("Named rightly"));
-  l.NamedWrongly = t(tr("Named wrongly"));
-  l.Nothing = t(tr("none"));
-  l.Date = t(tr("Date"));
-  l.Readings = t(tr("Meter readings"));
-  l.At = t(tr("Time"));
-  l.Black = t(tr("Black lead"));
-  l.Red = t(tr("Red lead"));
-  l.Value = t(tr("Volts"));
-  l.Told = t(tr("The search"));
-  l.Narrowed = t(tr("narrowed"));
-  l.Repeated = t(tr("repeated what was known"));
-  l.Fewest = t(tr("Fewest readings a halving search needs"));
-  l.Mark = t(tr("Mark"));
-  l.OverBudget = t(tr("more than the exercise allows"));
-  l.FaultChanges = t(tr("Faults changed"));
-  l.By = t(tr("By"));
-  l.ByInstructor = t(tr("instructor"));
-  l.ByScript = t(tr("script"));
+  TExerciseReport::TLabels l = TReportWords::Labels();
   const TCircuit* circuit = &FSession->Form.Circuit();
   l.Element = [circuit](const std::string& name) { return TCircuitWords::Faulty(name, circuit).toStdString(); };
   l.Point = [](const std::string& node) { return TCircuitWords::Point(node).toStdString(); };

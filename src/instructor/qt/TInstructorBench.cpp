@@ -2,13 +2,11 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QDockWidget>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
@@ -22,11 +20,11 @@
 #include "TExerciseBrowser.h"
 #include "TExerciseMarker.h"
 #include "TExercisePanel.h"
-#include "TExerciseSeal.h"
+#include "TExerciseFile.h"
 #include "TInstructorPanel.h"
+#include "TNamingMenu.h"
 #include "TLanguage.h"
 #include "TMainWindow.h"
-#include "TPointNames.h"
 #include "TProgram.h"
 #include "TScenarioCommand.h"
 #include "TScenarioScript.h"
@@ -211,44 +209,11 @@ void TInstructorBench::EndSession() {
   UpdateNameAction();
 }
 
-// The training centre's exercise key, for sealed exercises: the first
-// karvelin/exercise.key of the user's and the system's configuration folders
-// (~/.config, /etc/xdg) that holds one.
-std::optional<TExerciseSeal::TKey> TInstructorBench::ExerciseKey(QString& error) {
-  const QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
-                                                      QStringLiteral("karvelin/exercise.key"));
-  error = tr("This exercise is sealed for a training centre, and this computer has no exercise key "
-             "(karvelin/exercise.key in %1).")
-              .arg(QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).join(QStringLiteral(", ")));
-  for (const QString& file : files) {
-    std::string text, why;
-    QString unread;
-    if (!TUserFile::Read(file, 1024, text, unread)) {
-      error = unread;
-      continue;
-    }
-    if (std::optional<TExerciseSeal::TKey> key = TExerciseSeal::ReadKey(text, why)) return key;
-    error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), QString::fromStdString(why));
-  }
-  return std::nullopt;
-}
-
 bool TInstructorBench::ReadExercise(const QString& path, std::string& text, QString& error) {
   if (!TUserFile::Read(path, TExercise::MaxSize, text, error)) return false;
-  if (TExerciseSeal::IsSealed(text)) {
-    const std::optional<TExerciseSeal::TKey> key = ExerciseKey(error);
-    if (!key) return false;
-    std::string why;
-    std::optional<std::string> opened = TExerciseSeal::Open(text, *key, why);
-    if (!opened) {
-      error = why.find("another key") != std::string::npos
-                  ? tr("%1 is sealed for another training centre: this computer's exercise key does not open it.")
-                        .arg(QDir::toNativeSeparators(path))
-                  : tr("%1 is damaged or was changed after it was sealed.").arg(QDir::toNativeSeparators(path));
-      return false;
-    }
-    text = std::move(*opened);
-  }
+  std::optional<std::string> opened = TExerciseFile::Unseal(std::move(text), path, error);
+  if (!opened) return false;
+  text = std::move(*opened);
   return true;
 }
 
@@ -333,19 +298,12 @@ bool TInstructorBench::eventFilter(QObject* watched, QEvent* event) {
     QToolTip::hideText();
     return true;
   }
-  if (event->type() == QEvent::ContextMenu && AttemptRunning()) {
-    const QPoint at = static_cast<QContextMenuEvent*>(event)->pos();
-    const TRect area = FSession->Form.im_ch->BoundsRect();
-    const TControl* c = FSession->Form.ControlAtPos({at.x() + area.Left, at.y() + area.Top});
-    if (c && Nameable(c->Name())) {
-      const QString name = QString::fromStdString(c->Name());
-      QMenu menu;
-      menu.addAction(tr("Name %1 as faulty").arg(QString::fromStdString(TPointNames::OfElement(c->Name()))), this,
-                     [this, name] { NameElement(name); });
-      menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
-      return true;
-    }
-  }
+  if (event->type() == QEvent::ContextMenu && AttemptRunning() &&
+      TNamingMenu::Offer(
+          *static_cast<QContextMenuEvent*>(event), FSession->Form,
+          [this](const std::string& element) { return Nameable(element); },
+          [this](const std::string& element) { NameElement(QString::fromStdString(element)); }))
+    return true;
   return QObject::eventFilter(watched, event);
 }
 
@@ -384,18 +342,8 @@ void TInstructorBench::AskPlayScript() {
 
 void TInstructorBench::AskName() {
   if (!FSession) return;
-  QStringList names;
-  // Listed as the sheet names them; named by the element's own name.
-  std::vector<std::pair<QString, QString>> elements;
-  for (const std::string& e : FSession->Form.Circuit().FaultableElements())
-    elements.emplace_back(QString::fromStdString(TPointNames::OfElement(e)), QString::fromStdString(e));
-  std::sort(elements.begin(), elements.end());
-  for (const auto& e : elements) names << e.first;
-  bool ok = false;
-  const QString shown = QInputDialog::getItem(&FWorkspace, tr("Name faulty element"),
-                                              tr("The element you find faulty:"), names, 0, false, &ok);
-  const qsizetype chosen = names.indexOf(shown);
-  if (ok && chosen >= 0) NameElement(elements[std::size_t(chosen)].second);
+  if (const std::optional<std::string> element = TNamingMenu::Ask(&FWorkspace, FSession->Form))
+    NameElement(QString::fromStdString(*element));
 }
 
 void TInstructorBench::AskSaveReport() {

@@ -93,7 +93,6 @@ class TInstructorBench : public QObject {
   void StopPlayback() { FPlayback.Stop(); }
 
  private:
-  static std::optional<std::array<std::uint8_t, 32>> ExerciseKey(QString& error);
   // An exercise file's text, a sealed one opened with this computer's key.
   static bool ReadExercise(const QString& path, std::string& text, QString& error);
   // The session's parts, made when first needed.

@@ -24,9 +24,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("karvelin-console");
   QApplication::setOrganizationName("Karvelin");
-  QTranslator qt, ours;
+  QTranslator qt, ours, files;
   if (qt.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) app.installTranslator(&qt);
   if (ours.load(QLocale(), "console", "_", ":/i18n")) app.installTranslator(&ours);
+  // The exercise files' and the reports' words, shared with the desktop program.
+  if (files.load(QLocale(), "files", "_", ":/i18n")) app.installTranslator(&files);
 
   QString credentials, record, homePage;
   QString exercises = QDir(QCoreApplication::applicationDirPath()).filePath(KARVELIN_DATA_FROM_BINDIR "/exercises");

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "TClassMessage.h"
 #include "TExercise.h"
 
 namespace karvelin {
@@ -50,34 +49,38 @@ std::optional<TExerciseSeal::TKey> TExerciseFile::Key(QString& error) {
   return std::nullopt;
 }
 
-std::optional<std::string> TExerciseFile::Read(const QString& path, const TElementCatalog& catalog, QString& error) {
-  const QString shown = QDir::toNativeSeparators(path);
+std::optional<std::string> TExerciseFile::Unseal(std::string text, const QString& path, QString& error) {
+  if (!TExerciseSeal::IsSealed(text)) return text;
+  const std::optional<TExerciseSeal::TKey> key = Key(error);
+  if (!key) return std::nullopt;
+  std::string why;
+  std::optional<std::string> opened = TExerciseSeal::Open(text, *key, why);
+  if (!opened) {
+    const QString shown = QDir::toNativeSeparators(path);
+    error = why.find("another key") != std::string::npos
+                ? tr("%1 is sealed for another training centre: this computer's exercise key does not open it.")
+                      .arg(shown)
+                : tr("%1 is damaged or was changed after it was sealed.").arg(shown);
+  }
+  return opened;
+}
+
+std::optional<std::string> TExerciseFile::Open(const QString& path, QString& error) {
   std::optional<std::string> text = ReadWhole(path, qint64(TExercise::MaxSize), error);
   if (!text) return std::nullopt;
-  if (TExerciseSeal::IsSealed(*text)) {
-    const std::optional<TExerciseSeal::TKey> key = Key(error);
-    if (!key) return std::nullopt;
-    std::string why;
-    text = TExerciseSeal::Open(*text, *key, why);
-    if (!text) {
-      error = why.find("another key") != std::string::npos
-                  ? tr("%1 is sealed for another training centre: this computer's exercise key does not open it.")
-                        .arg(shown)
-                  : tr("%1 is damaged or was changed after it was sealed.").arg(shown);
-      return std::nullopt;
-    }
-  }
+  return Unseal(std::move(*text), path, error);
+}
+
+std::optional<std::string> TExerciseFile::Read(const QString& path, const TElementCatalog& catalog, QString& error) {
+  const QString shown = QDir::toNativeSeparators(path);
+  std::optional<std::string> text = Open(path, error);
+  if (!text) return std::nullopt;
   TExercise exercise;
   if (!exercise.Parse(*text, catalog)) {
     error = tr("%1 is not a good exercise: line %2: %3")
                 .arg(shown)
                 .arg(exercise.Error()->Line)
                 .arg(QString::fromStdString(exercise.Error()->Message));
-    return std::nullopt;
-  }
-  // With the command's own fields, the whole must fit one message.
-  if (text->size() > TClassMessage::MaxSize - 4096) {
-    error = tr("%1 is too large to hand out over the class's broker.").arg(shown);
     return std::nullopt;
   }
   return text;
