@@ -124,6 +124,8 @@ int main(int argc, char** argv) {
     TEventLoopWait::Until([&] { return record.Count() > before; }, 20000);
   }
   TEventLoopWait::For(1000);
+  // Wide enough for the table and the report beside it.
+  window.resize(1600, 760);
   window.ShowResults();
   // That trainee's attempt, its report beside the table.
   for (int row = 0; metering && row < window.ResultTable()->rowCount(); ++row)

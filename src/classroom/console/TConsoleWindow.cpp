@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -175,10 +176,15 @@ TConsoleWindow::TConsoleWindow(TClassConsole& console, TClassRecord& record, QSt
   FFigures->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   auto* resultsPage = new QWidget;
   auto* resultsLayout = new QVBoxLayout(resultsPage);
-  auto* resultsRow = new QHBoxLayout;
-  resultsRow->addWidget(FResults, 3);
-  resultsRow->addWidget(FReport, 2);
-  resultsLayout->addLayout(resultsRow, 3);
+  // The report beside the table, as wide as the instructor drags it.
+  auto* resultsRow = new QSplitter(Qt::Horizontal);
+  resultsRow->setObjectName("ResultSplitter");
+  resultsRow->addWidget(FResults);
+  resultsRow->addWidget(FReport);
+  resultsRow->setStretchFactor(0, 3);
+  resultsRow->setStretchFactor(1, 2);
+  resultsRow->setChildrenCollapsible(false);
+  resultsLayout->addWidget(resultsRow, 3);
   resultsLayout->addWidget(new QLabel(tr("By exercise")));
   resultsLayout->addWidget(FFigures, 1);
 

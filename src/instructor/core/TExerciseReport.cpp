@@ -42,13 +42,13 @@ std::string TExerciseReport::Html(const TLabels& l, const std::string& trainee, 
   };
   std::string html =
       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escape(l.Heading) + " — " + Escape(title) +
-      "</title>\n<style>body{font-family:sans-serif;margin:2em}th{text-align:left;padding-right:1em;vertical-align:top}"
+      "</title>\n<style>body{font-family:sans-serif;margin:2em}th{text-align:left;padding-right:1em;vertical-align:top}td{padding-right:1em}"
       ".solved{color:#1a7f37}.unsolved{color:#b42318}</style></head><body>\n<h1>" +
       Escape(l.Heading) + "</h1>\n<table>\n";
   html += row(Escape(l.Trainee), Escape(trainee));
   html += row(Escape(l.Date), Escape(date));
   html += row(Escape(l.Exercise), Escape(title));
-  html += row(Escape(l.Task), Escape(task));
+  if (!task.empty()) html += row(Escape(l.Task), Escape(task));  // none where only the exercise's name is known
   html += row(Escape(l.Result), r.Solved ? "<b class=\"solved\">" + Escape(l.Solved) + "</b>"
                                          : "<b class=\"unsolved\">" + Escape(l.NotSolved) + "</b>");
   html += row(Escape(l.Time), Duration(r.TimeMs));
