@@ -65,6 +65,12 @@ QString TCircuitWords::FaultChange(std::string_view change, const TCircuit* circ
   return words.join(' ');
 }
 
+QString TCircuitWords::Script(const TScriptText& text) {
+  return QString::fromStdString(text.Say([](const char* source, const char* disambiguation) {
+    return QCoreApplication::translate("Script", source, disambiguation).toStdString();
+  }));
+}
+
 TCircuitExplainer TCircuitWords::Explainer(const TCircuit& circuit) {
   return TCircuitExplainer(circuit, Translate, Names(circuit));
 }

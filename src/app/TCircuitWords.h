@@ -11,6 +11,7 @@
 
 #include "CircuitText.h"
 #include "TCircuitExplainer.h"
+#include "TScriptText.h"
 
 namespace karvelin {
 
@@ -41,6 +42,11 @@ class TCircuitWords {
   // "repair SP_K1", "repair all"), in words: "СП 8-22СП 11-12: front side
   // never closes".
   static QString FaultChange(std::string_view change, const TCircuit* circuit = nullptr);
+
+  // A message about a script or an exercise file ("unknown element 'PPZ'")
+  // in the program's language (the "Script" context); the file's own words
+  // in it stay as written.
+  static QString Script(const TScriptText& text);
 };
 
 }  // namespace karvelin

@@ -94,8 +94,8 @@ QString TUserFile::AskOpen(QWidget* parent, const QString& title, const QString&
                                                                                  : QString();
 }
 
-QString TUserFile::LineError(const QString& path, int line, const std::string& message) {
-  return QStringLiteral("%1:%2: %3").arg(QDir::toNativeSeparators(path)).arg(line).arg(QString::fromStdString(message));
+QString TUserFile::LineError(const QString& path, int line, const QString& message) {
+  return QStringLiteral("%1:%2: %3").arg(QDir::toNativeSeparators(path)).arg(line).arg(message);
 }
 
 }  // namespace karvelin

@@ -22,7 +22,7 @@ class TUserFile {
   static bool Read(const QString& path, std::size_t maxSize, std::string& text, QString& error);
   static bool Write(const QString& path, std::string_view bytes, QString& error);
   // "PATH:LINE: MESSAGE", the path as the system writes it.
-  static QString LineError(const QString& path, int line, const std::string& message);
+  static QString LineError(const QString& path, int line, const QString& message);
   // A warning whose text is shown as it is: text from files (a title, a
   // script's words, a file name) is never taken for markup.
   static void Warn(QWidget* parent, const QString& title, const QString& text);

@@ -67,22 +67,37 @@ std::size_t Utf8Length(std::string_view text, char32_t& code) {
   return length;
 }
 
-std::string WithArticle(std::string_view noun) {
-  const bool vowel = !noun.empty() && std::string_view("aeiou").find(noun[0]) != std::string_view::npos;
-  return (vowel ? "an " : "a ") + std::string(noun);
+}  // namespace
+
+TScriptText TScenarioCommand::KindWithArticle(TElementKind kind) {
+  switch (kind) {
+    case TElementKind::Relay: return QT_TRANSLATE_NOOP("Script", "a relay");
+    case TElementKind::Contact: return QT_TRANSLATE_NOOP("Script", "a contact");
+    case TElementKind::Lamp: return QT_TRANSLATE_NOOP("Script", "a lamp");
+    case TElementKind::Indicator: return QT_TRANSLATE_NOOP("Script", "an indicator picture");
+    case TElementKind::Picture: return QT_TRANSLATE_NOOP("Script", "a picture");
+    case TElementKind::CircuitPicture: return QT_TRANSLATE_NOOP("Script", "a circuit picture");
+    case TElementKind::CheckBox: return QT_TRANSLATE_NOOP("Script", "a check box");
+    case TElementKind::RadioGroup: return QT_TRANSLATE_NOOP("Script", "a radio group");
+    case TElementKind::TrackBar: return QT_TRANSLATE_NOOP("Script", "a track bar");
+    case TElementKind::Label: return QT_TRANSLATE_NOOP("Script", "a label");
+    case TElementKind::Timer: return QT_TRANSLATE_NOOP("Script", "a timer");
+  }
+  return QT_TRANSLATE_NOOP("Script", "an element");
 }
 
+namespace {
+
 // Looks up an element that must be of one of the given kinds; `what` says
-// which kinds, for the message.
-std::string NamedElement(std::string_view name, const TElementCatalog& catalog,
-                         std::initializer_list<TElementKind> kinds, std::string_view what,
-                         TScenarioStep& step) {
+// which kinds, for the message ("a check box").
+TScriptText NamedElement(std::string_view name, const TElementCatalog& catalog,
+                         std::initializer_list<TElementKind> kinds, const char* what, TScenarioStep& step) {
   const TElement* e = catalog.Find(name);
   if (!e) {
-    std::string message = "unknown element " + TScenarioCommand::Quoted(name);
     if (const TElement* near = catalog.FindIgnoringCase(name))
-      message += " (did you mean " + TScenarioCommand::Quoted(near->Name) + "?)";
-    return message;
+      return {QT_TRANSLATE_NOOP("Script", "unknown element %1 (did you mean %2?)"),
+              {TScenarioCommand::Quoted(name), TScenarioCommand::Quoted(near->Name)}};
+    return {QT_TRANSLATE_NOOP("Script", "unknown element %1"), {TScenarioCommand::Quoted(name)}};
   }
   for (TElementKind k : kinds) {
     if (e->Kind == k) {
@@ -90,85 +105,87 @@ std::string NamedElement(std::string_view name, const TElementCatalog& catalog,
       return {};
     }
   }
-  return TScenarioCommand::Quoted(name) + " is " + WithArticle(TElementCatalog::KindName(e->Kind)) + ", not " +
-         WithArticle(what);
+  return {QT_TRANSLATE_NOOP("Script", "%1 is %2, not %3"),
+          {TScenarioCommand::Quoted(name), TScenarioCommand::KindWithArticle(e->Kind), TScriptText(what)}};
 }
 
-std::string NumberInRange(std::string_view text, std::int64_t min, std::int64_t max,
-                          std::string_view what, TScenarioStep& step) {
+// `what` is a text with %1 for a name put in (or none).
+TScriptText NumberInRange(std::string_view text, std::int64_t min, std::int64_t max, TScriptText what,
+                          TScenarioStep& step) {
   const std::string range = std::to_string(min) + ".." + std::to_string(max);
   const TWhole whole = WholeNumber(text, step.Number);
   if (whole == TWhole::NotWhole)
-    return std::string(what) + " must be a whole number " + range + ", got " + TScenarioCommand::Quoted(text);
+    return {QT_TRANSLATE_NOOP("Script", "%1 must be a whole number %2, got %3"),
+            {std::move(what), range, TScenarioCommand::Quoted(text)}};
   if (whole == TWhole::TooLarge || step.Number < min || step.Number > max)
-    return std::string(what) + " " + TScenarioCommand::Printable(text) + " out of range (" + range + ")";
+    return {QT_TRANSLATE_NOOP("Script", "%1 %2 out of range (%3)"),
+            {std::move(what), TScenarioCommand::Printable(text), range}};
   return {};
 }
 
-std::string ParseWait(std::span<const std::string_view> args, const TElementCatalog&,
-                      TScenarioStep& step) {
+TScriptText ParseWait(std::span<const std::string_view> args, const TElementCatalog&, TScenarioStep& step) {
   const TWhole whole = WholeNumber(args[0], step.Number);
   if (whole == TWhole::NotWhole)
-    return "wait needs a whole number of milliseconds >= 0, got " + TScenarioCommand::Quoted(args[0]);
+    return {QT_TRANSLATE_NOOP("Script", "wait needs a whole number of milliseconds >= 0, got %1"),
+            {TScenarioCommand::Quoted(args[0])}};
   if (whole == TWhole::TooLarge || step.Number > TScenarioCommand::MaxWait)
-    return "wait of " + TScenarioCommand::Printable(args[0]) + " ms is too long (at most " +
-           std::to_string(TScenarioCommand::MaxWait) + ")";
+    return {QT_TRANSLATE_NOOP("Script", "wait of %1 ms is too long (at most %2)"),
+            {TScenarioCommand::Printable(args[0]), std::to_string(TScenarioCommand::MaxWait)}};
   return {};
 }
 
-std::string ParseOnOff(std::string_view word, TScenarioStep& step) {
+TScriptText ParseOnOff(std::string_view word, TScenarioStep& step) {
   if (word == "on")
     step.Number = 1;
   else if (word == "off")
     step.Number = 0;
   else
-    return "expected on or off, got " + TScenarioCommand::Quoted(word);
+    return {QT_TRANSLATE_NOOP("Script", "expected on or off, got %1"), {TScenarioCommand::Quoted(word)}};
   return {};
 }
 
-std::string ParseSet(std::span<const std::string_view> args, const TElementCatalog& catalog,
-                     TScenarioStep& step) {
-  std::string error = NamedElement(args[0], catalog, {TElementKind::CheckBox}, "check box", step);
-  if (!error.empty()) return error;
+TScriptText ParseSet(std::span<const std::string_view> args, const TElementCatalog& catalog, TScenarioStep& step) {
+  if (TScriptText error = NamedElement(args[0], catalog, {TElementKind::CheckBox},
+                                       QT_TRANSLATE_NOOP("Script", "a check box"), step))
+    return error;
   return ParseOnOff(args[1], step);
 }
 
-std::string ParseSelect(std::span<const std::string_view> args, const TElementCatalog& catalog,
+TScriptText ParseSelect(std::span<const std::string_view> args, const TElementCatalog& catalog,
                         TScenarioStep& step) {
-  std::string error = NamedElement(args[0], catalog, {TElementKind::RadioGroup}, "radio group", step);
-  if (!error.empty()) return error;
+  if (TScriptText error = NamedElement(args[0], catalog, {TElementKind::RadioGroup},
+                                       QT_TRANSLATE_NOOP("Script", "a radio group"), step))
+    return error;
   const auto* group = static_cast<const TRadioGroup*>(step.Element);
   return NumberInRange(args[1], 0, std::int64_t(group->Items().size()) - 1,
-                       "item of " + group->Name(), step);
+                       {QT_TRANSLATE_NOOP("Script", "item of %1"), {group->Name()}}, step);
 }
 
-std::string ParseSpeed(std::span<const std::string_view> args, const TElementCatalog&,
-                       TScenarioStep& step) {
-  return NumberInRange(args[0], 0, 25, "speed position", step);
+TScriptText ParseSpeed(std::span<const std::string_view> args, const TElementCatalog&, TScenarioStep& step) {
+  return NumberInRange(args[0], 0, 25, TScriptText(QT_TRANSLATE_NOOP("Script", "speed position")), step);
 }
 
-std::string ParseClick(std::span<const std::string_view> args, const TElementCatalog& catalog,
+TScriptText ParseClick(std::span<const std::string_view> args, const TElementCatalog& catalog,
                        TScenarioStep& step) {
   return NamedElement(args[0], catalog,
                       {TElementKind::Relay, TElementKind::Contact, TElementKind::Indicator,
                        TElementKind::CircuitPicture},
-                      "relay, contact, indicator picture or im_ch", step);
+                      QT_TRANSLATE_NOOP("Script", "a relay, contact, indicator picture or im_ch"), step);
 }
 
-std::string ParsePaths(std::span<const std::string_view> args, const TElementCatalog&, TScenarioStep& step) {
+TScriptText ParsePaths(std::span<const std::string_view> args, const TElementCatalog&, TScenarioStep& step) {
   return ParseOnOff(args[0], step);
 }
 
-std::string ParseSnapshot(std::span<const std::string_view> args, const TElementCatalog&,
-                         TScenarioStep& step) {
-  if (args[0].empty()) return "snapshot needs a file name";
+TScriptText ParseSnapshot(std::span<const std::string_view> args, const TElementCatalog&, TScenarioStep& step) {
+  if (args[0].empty()) return QT_TRANSLATE_NOOP("Script", "snapshot needs a file name");
   step.Text = std::string(args[0]);
   return {};
 }
 
 // Any element of the window may be named as faulty: a trainee who names the
 // wrong kind of element is wrong, not out of the language.
-std::string ParseName(std::span<const std::string_view> args, const TElementCatalog& catalog,
+TScriptText ParseName(std::span<const std::string_view> args, const TElementCatalog& catalog,
                       TScenarioStep& step) {
   // Whatever can be faulty can be named, the line wires (no element of the
   // window) included.
@@ -176,13 +193,13 @@ std::string ParseName(std::span<const std::string_view> args, const TElementCata
     step.Text = std::string(args[0]);
     return {};
   }
-  std::string error = NamedElement(args[0], catalog,
+  TScriptText error = NamedElement(args[0], catalog,
                                    {TElementKind::Relay, TElementKind::Contact, TElementKind::Lamp,
                                     TElementKind::Indicator, TElementKind::Picture, TElementKind::CheckBox,
                                     TElementKind::RadioGroup, TElementKind::TrackBar, TElementKind::Label,
                                     TElementKind::Timer, TElementKind::CircuitPicture},
-                                   "element", step);
-  if (error.empty()) step.Text = std::string(args[0]);
+                                   QT_TRANSLATE_NOOP("Script", "an element"), step);
+  if (error.Empty()) step.Text = std::string(args[0]);
   return error;
 }
 
@@ -202,14 +219,15 @@ void RunSnapshot(const TScenarioStep& s, TScenarioContext& c) {
   const std::string name = TScenarioCommand::Printable(s.Text);
   for (std::size_t at = 0; (at = error.find(s.Text, at)) != std::string::npos; at += name.size())
     error.replace(at, s.Text.size(), name);
-  throw TScenarioError{s.Line, "cannot write snapshot " + TScenarioCommand::Quoted(s.Text) + ": " +
-                                   TScenarioCommand::Printable(error, std::string::npos)};
+  throw TScenarioError{s.Line, {QT_TRANSLATE_NOOP("Script", "cannot write snapshot %1: %2"),
+                                {TScenarioCommand::Quoted(s.Text), TScenarioCommand::Printable(error, std::string::npos)}}};
 }
 
 // Only the relays (the motors among them) and the lamps have a feed to explain.
-std::string ParseExplain(std::span<const std::string_view> args, const TElementCatalog& catalog,
+TScriptText ParseExplain(std::span<const std::string_view> args, const TElementCatalog& catalog,
                          TScenarioStep& step) {
-  return NamedElement(args[0], catalog, {TElementKind::Relay, TElementKind::Lamp}, "relay, motor or lamp", step);
+  return NamedElement(args[0], catalog, {TElementKind::Relay, TElementKind::Lamp},
+                      QT_TRANSLATE_NOOP("Script", "a relay, motor or lamp"), step);
 }
 
 // explain,TIME,NAME,fed|not fed,WHY: the log's format is not translated.
@@ -230,19 +248,21 @@ void RunStatus(const TScenarioStep&, TScenarioContext& c) {
 
 // An element that can have a fault: a contact, a relay, a motor, a lamp or a
 // line wire L1, L2 (which has no picture, so the catalog does not list it).
-std::string FaultableElement(std::string_view name, const TElementCatalog& catalog, TScenarioStep& step) {
+TScriptText FaultableElement(std::string_view name, const TElementCatalog& catalog, TScenarioStep& step) {
   const TCircuit& circuit = catalog.Form().Circuit();
   if (!circuit.FaultKinds(name).empty()) {
     step.Text = circuit.FaultKey(name);
     return {};
   }
   if (circuit.IsPlace(name))
-    return TScenarioCommand::Quoted(name) + " is a place of the sheet whose fault the circuit does not follow (a "
-                                           "junction, a part of the point machines, or one that cuts nothing off)";
+    return {QT_TRANSLATE_NOOP("Script", "%1 is a place of the sheet whose fault the circuit does not follow (a "
+                                        "junction, a part of the point machines, or one that cuts nothing off)"),
+            {TScenarioCommand::Quoted(name)}};
   if (!catalog.Find(name)) return NamedElement(name, catalog, {}, "", step);
-  return TScenarioCommand::Quoted(name) + " cannot have a fault (faults are set on contacts, relays, motors, lamps, "
-                                         "the line wires L1, L2, the sheet's wire segments WIRE:A-B and its "
-                                         "terminals)";
+  return {QT_TRANSLATE_NOOP("Script", "%1 cannot have a fault (faults are set on contacts, relays, motors, lamps, "
+                                      "the line wires L1, L2, the sheet's wire segments WIRE:A-B and its "
+                                      "terminals)"),
+          {TScenarioCommand::Quoted(name)}};
 }
 
 std::string KindList(const std::vector<TFaultKind>& kinds) {
@@ -251,20 +271,19 @@ std::string KindList(const std::vector<TFaultKind>& kinds) {
   return list;
 }
 
-std::string ParseFault(std::span<const std::string_view> args, const TElementCatalog& catalog, TScenarioStep& step) {
-  std::string error = FaultableElement(args[0], catalog, step);
-  if (!error.empty()) return error;
+TScriptText ParseFault(std::span<const std::string_view> args, const TElementCatalog& catalog, TScenarioStep& step) {
+  if (TScriptText error = FaultableElement(args[0], catalog, step)) return error;
   bool known = false;
   const TFaultKind kind = TCircuit::FaultByName(args[1], known);
   const std::vector<TFaultKind> kinds = catalog.Form().Circuit().FaultKinds(args[0]);
   if (!known || std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
-    return TScenarioCommand::Quoted(args[1]) + " is not a fault of " + TScenarioCommand::Quoted(args[0]) + " (" +
-           KindList(kinds) + ")";
+    return {QT_TRANSLATE_NOOP("Script", "%1 is not a fault of %2 (%3)"),
+            {TScenarioCommand::Quoted(args[1]), TScenarioCommand::Quoted(args[0]), KindList(kinds)}};
   step.Number = std::int64_t(kind);
   return {};
 }
 
-std::string ParseRepair(std::span<const std::string_view> args, const TElementCatalog& catalog, TScenarioStep& step) {
+TScriptText ParseRepair(std::span<const std::string_view> args, const TElementCatalog& catalog, TScenarioStep& step) {
   if (args[0] == "all") {
     step.Number = -1;
     return {};
@@ -297,12 +316,14 @@ void RunRepair(const TScenarioStep& s, TScenarioContext& c) {
 }
 
 // Points are the netlist's nodes, by name or alias, as the sheet has them.
-std::string ParseMeasure(std::span<const std::string_view> args, const TElementCatalog&, TScenarioStep& step) {
+TScriptText ParseMeasure(std::span<const std::string_view> args, const TElementCatalog&, TScenarioStep& step) {
   const TNetlist& netlist = TMeter::SheetNetlist();
   int points[2];
   for (int i = 0; i < 2; ++i) {
     points[i] = netlist.NodeIndex(args[std::size_t(i)]);
-    if (points[i] < 0) return "unknown point " + TScenarioCommand::Quoted(args[std::size_t(i)]) + " (points are the netlist's nodes)";
+    if (points[i] < 0)
+      return {QT_TRANSLATE_NOOP("Script", "unknown point %1 (points are the netlist's nodes)"),
+              {TScenarioCommand::Quoted(args[std::size_t(i)])}};
   }
   step.Number = points[0];
   step.Other = points[1];
@@ -313,7 +334,7 @@ std::string ParseMeasure(std::span<const std::string_view> args, const TElementC
 // measure,TIME,A,B,VOLTS: the red lead (B) against the black (A), as the
 // circuit stands now.
 void RunMeasure(const TScenarioStep& s, TScenarioContext& c) {
-  if (!c.Meter) throw TScenarioError{s.Line, "there is no meter here"};
+  if (!c.Meter) throw TScenarioError{s.Line, QT_TRANSLATE_NOOP("Script", "there is no meter here")};
   const TReading reading = c.Meter->Read(int(s.Number), s.Other);
   const std::size_t blank = s.Text.find(' ');
   c.Out << "measure," << c.Scheduler.Now() << ',';

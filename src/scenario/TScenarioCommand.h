@@ -5,9 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "TScriptText.h"
+
 namespace karvelin {
 
 class TElementCatalog;
+enum class TElementKind;
 struct TScenarioContext;
 struct TScenarioStep;
 
@@ -16,7 +19,7 @@ struct TScenarioStep;
 // table of these rows; a new command is one more row.
 class TScenarioCommand {
  public:
-  using TParse = std::string (*)(std::span<const std::string_view> args,
+  using TParse = TScriptText (*)(std::span<const std::string_view> args,
                                  const TElementCatalog& catalog, TScenarioStep& step);
   using TRun = void (*)(const TScenarioStep& step, TScenarioContext& context);
 
@@ -37,6 +40,8 @@ class TScenarioCommand {
   static std::string Printable(std::string_view text, std::size_t maxChars = MaxQuoted);
   // A word of a script as messages show it: quoted and Printable.
   static std::string Quoted(std::string_view word);
+  // An element's kind with its article, as a message names it ("a check box").
+  static TScriptText KindWithArticle(TElementKind kind);
   static constexpr std::size_t MaxQuoted = 100;
   // The largest wait a script may ask for, in ms: 100 hours of virtual time,
   // which an idle circuit runs through in well under a minute.

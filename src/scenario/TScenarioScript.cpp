@@ -36,8 +36,8 @@ bool TScenarioScript::Parse(std::string_view text, const TElementCatalog& catalo
   FSteps.clear();
   FError.reset();
   if (text.size() > MaxSize) {
-    FError = TScenarioError{0, "the script is longer than " + std::to_string(MaxSize) +
-                                   " bytes, the most a script may be"};
+    FError = TScenarioError{0, {QT_TRANSLATE_NOOP("Script", "the script is longer than %1 bytes, the most a script may be"),
+                                {std::to_string(MaxSize)}}};
     return false;
   }
   // The byte-order mark some editors put in front of UTF-8 text.
@@ -58,24 +58,23 @@ bool TScenarioScript::Parse(std::string_view text, const TElementCatalog& catalo
 
     const TScenarioCommand* command = TScenarioCommand::Find(words[0]);
     if (!command) {
-      FError = TScenarioError{lineNumber, "unknown command " + TScenarioCommand::Quoted(words[0]) +
-                                              " (commands: " + CommandList() + ")"};
+      FError = TScenarioError{lineNumber, {QT_TRANSLATE_NOOP("Script", "unknown command %1 (commands: %2)"),
+                                           {TScenarioCommand::Quoted(words[0]), CommandList()}}};
       return false;
     }
     if (words.size() - 1 != command->ArgCount) {
-      FError = TScenarioError{lineNumber, std::string(words.size() - 1 < command->ArgCount
-                                                          ? "missing argument"
-                                                          : "too many arguments") +
-                                              ", usage: " + std::string(command->Usage)};
+      FError = TScenarioError{lineNumber, {words.size() - 1 < command->ArgCount
+                                               ? QT_TRANSLATE_NOOP("Script", "missing argument, usage: %1")
+                                               : QT_TRANSLATE_NOOP("Script", "too many arguments, usage: %1"),
+                                           {std::string(command->Usage)}}};
       return false;
     }
     TScenarioStep step;
     step.Line = lineNumber;
     step.Command = command;
     if (command->Parse) {
-      std::string problem =
-          command->Parse(std::span<const std::string_view>(words).subspan(1), catalog, step);
-      if (!problem.empty()) {
+      TScriptText problem = command->Parse(std::span<const std::string_view>(words).subspan(1), catalog, step);
+      if (problem) {
         FError = TScenarioError{lineNumber, std::move(problem)};
         return false;
       }

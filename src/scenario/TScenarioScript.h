@@ -5,14 +5,22 @@
 #include <vector>
 
 #include "TScenarioStep.h"
+#include "TScriptText.h"
 
 namespace karvelin {
 
 class TElementCatalog;
 
+// What is wrong with a script or an exercise file, at which line: Message in
+// English, as karvelin-sim and the logs write it; Text, the same to be said
+// in the reader's language.
 struct TScenarioError {
+  TScenarioError() = default;
+  TScenarioError(int line, TScriptText text) : Line(line), Message(text.English()), Text(std::move(text)) {}
+
   int Line = 0;  // 1-based; 0 when the problem is not on a line
   std::string Message;
+  TScriptText Text;
 };
 
 // A scenario script: one command a line, `#` starts a comment, blank lines

@@ -9,6 +9,7 @@
 
 #include "TCircuit.h"
 #include "TCircuitWords.h"
+#include "TExercise.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
 #include "Unit1.h"
@@ -79,6 +80,63 @@ class CircuitWordsTest : public QObject {
     const QString why = w.Why(element.toUtf8().constData());
     QCoreApplication::removeTranslator(&ru);
     QVERIFY2(why.contains(says), qPrintable(why));
+  }
+
+  // A bad script or exercise file is told in the program's language, the
+  // file's own words (names, keys, numbers) as written; karvelin-sim and the
+  // logs keep the English.
+  void badFilesToldInTheUsersLanguage_data() {
+    QTest::addColumn<bool>("exercise");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("russian");
+    QTest::newRow("unknown element") << false << "set chb_SP on\nclick PPZ\n" << "unknown element 'PPZ'"
+                                     << "неизвестный элемент 'PPZ'";
+    QTest::newRow("near name") << false << "click nps\n" << "unknown element 'nps' (did you mean 'NPS'?)"
+                               << "неизвестный элемент 'nps' (может быть, 'NPS'?)";
+    QTest::newRow("wrong kind") << false << "set NPS on\n" << "'NPS' is a relay, not a check box"
+                                << "'NPS' — реле, а не флажок";
+    QTest::newRow("out of range") << false << "select rg_sk 7\n" << "item of rg_sk 7 out of range (0..2)"
+                                  << "пункт rg_sk 7 вне допустимого (0..2)";
+    QTest::newRow("unknown command") << false << "throw NPS\n" << "unknown command 'throw'"
+                                     << "неизвестная команда 'throw'";
+    QTest::newRow("usage") << false << "wait\n" << "missing argument, usage: wait MS"
+                           << "не хватает аргумента, запись: wait MS";
+    QTest::newRow("exercise key") << true << "title: t\ntask: t\ncolour: red\n" << "unknown key 'colour'"
+                                  << "неизвестный ключ 'colour'";
+    QTest::newRow("exercise name") << true << "title: t\ntask: t\nname: PPZ\n" << "unknown element 'PPZ'"
+                                   << "неизвестный элемент 'PPZ'";
+    QTest::newRow("exercise state") << true << "title: t\ntask: t\nreach: NPS lit\n"
+                                    << "'NPS' is a relay: its states are up, down"
+                                    << "'NPS' — реле: его состояния up, down";
+    QTest::newRow("exercise setup") << true << "title: t\ntask: t\nname: PPS\nsetup:\n  wait soon\n"
+                                    << "setup: wait needs a whole number of milliseconds"
+                                    << "setup: wait требует целого числа миллисекунд";
+    QTest::newRow("nothing to solve") << true << "title: t\ntask: t\n" << "nothing to solve"
+                                      << "решать нечего";
+  }
+
+  void badFilesToldInTheUsersLanguage() {
+    QFETCH(bool, exercise);
+    QFETCH(QString, text);
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
+    TScenarioRunner runner;
+    TScenarioScript script;
+    TExercise file;
+    const bool read = exercise ? file.Parse(text.toStdString(), runner.Catalog())
+                               : script.Parse(text.toStdString(), runner.Catalog());
+    QVERIFY(!read);
+    const TScenarioError& e = exercise ? *file.Error() : *script.Error();
+    QVERIFY2(QString::fromStdString(e.Message).startsWith(english), e.Message.c_str());
+    QCOMPARE(TCircuitWords::Script(e.Text), QString::fromStdString(e.Message));
+    QTranslator ru;
+    QVERIFY(ru.load(":/i18n/script_ru.qm"));
+    QCoreApplication::installTranslator(&ru);
+    const QString said = TCircuitWords::Script(e.Text);
+    QCoreApplication::removeTranslator(&ru);
+    QVERIFY2(said.startsWith(russian), qPrintable(said));
+    QVERIFY(QString::fromStdString(e.Message).startsWith(english));
   }
 
   // No explanation of any feed, in either language, at rest or mid-throw,

@@ -60,7 +60,7 @@ const std::string& InLanguage(const std::map<std::string, std::string, std::less
 
 }  // namespace
 
-bool TExercise::Fail(int line, std::string message) {
+bool TExercise::Fail(int line, TScriptText message) {
   FError = TScenarioError{line, std::move(message)};
   return false;
 }
@@ -76,7 +76,8 @@ bool TExercise::AidAllowed(std::string_view aid) const {
 bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
   *this = TExercise();
   if (text.size() > MaxSize)
-    return Fail(0, "the exercise is longer than " + std::to_string(MaxSize) + " bytes, the most an exercise may be");
+    return Fail(0, {QT_TRANSLATE_NOOP("Script", "the exercise is longer than %1 bytes, the most an exercise may be"),
+                    {std::to_string(MaxSize)}});
   // The byte-order mark some editors put in front of UTF-8 text.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   const std::vector<std::string_view> lines = Lines(text);
@@ -95,19 +96,19 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
     setupText += '\n';
     const std::string_view line = Trim(raw);
     if (line.empty() || line[0] == '#') continue;
-    if (Indented(raw)) return Fail(number, "an indented line belongs under task: or setup:");
+    if (Indented(raw)) return Fail(number, QT_TRANSLATE_NOOP("Script", "an indented line belongs under task: or setup:"));
     const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return Fail(number, "expected KEY: VALUE, got " + TScenarioCommand::Quoted(line));
+    if (colon == std::string_view::npos) return Fail(number, {QT_TRANSLATE_NOOP("Script", "expected KEY: VALUE, got %1"), {TScenarioCommand::Quoted(line)}});
     std::string_view key = Trim(line.substr(0, colon));
     const std::string_view value = Trim(line.substr(colon + 1));
     std::string_view language;
     if (const std::size_t dot = key.find('.'); dot != std::string_view::npos) {
       language = key.substr(dot + 1);
       key = key.substr(0, dot);
-      if (key != "title" && key != "task") return Fail(number, "only title and task come in languages");
+      if (key != "title" && key != "task") return Fail(number, QT_TRANSLATE_NOOP("Script", "only title and task come in languages"));
       if (!LanguageCode(language))
-        return Fail(number, "a language is two or three small letters (" + std::string(key) + ".ru), got " +
-                                TScenarioCommand::Quoted(language));
+        return Fail(number, {QT_TRANSLATE_NOOP("Script", "a language is two or three small letters (%1.ru), got %2"),
+                             {std::string(key), TScenarioCommand::Quoted(language)}});
     }
 
     // A block: the indented lines that follow (blank lines inside it kept).
@@ -144,76 +145,80 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
 
     if (key == "title" || key == "task") {
       auto& texts = key == "title" ? FTitles : FTasks;
-      if (texts.count(language)) return Fail(number, "a second " + std::string(key) + (language.empty() ? "" : "." + std::string(language)));
+      if (texts.count(language))
+        return Fail(number, {QT_TRANSLATE_NOOP("Script", "a second %1"),
+                             {std::string(key) + (language.empty() ? "" : "." + std::string(language))}});
       std::string body = value.empty() && key == "task" ? block(false) : std::string(value);
-      if (body.empty()) return Fail(number, std::string(key) + " is empty");
+      if (body.empty()) return Fail(number, {QT_TRANSLATE_NOOP("Script", "%1 is empty"), {std::string(key)}});
       texts.emplace(std::string(language), std::move(body));
     } else if (key == "aids") {
-      if (!once(aidsSeen)) return Fail(number, "a second aids");
-      if (value != "on" && value != "off") return Fail(number, "aids: expected on or off, got " + TScenarioCommand::Quoted(value));
+      if (!once(aidsSeen)) return Fail(number, {QT_TRANSLATE_NOOP("Script", "a second %1"), {std::string("aids")}});
+      if (value != "on" && value != "off") return Fail(number, {QT_TRANSLATE_NOOP("Script", "%1: expected on or off, got %2"), {std::string("aids"), TScenarioCommand::Quoted(value)}});
       FAidsAllowed = value == "on";
     } else if (key == "aid") {
       const auto words = Words(value);
       const auto& names = AidNames;
       if (words.size() != 2 || std::find(std::begin(names), std::end(names), words[0]) == std::end(names) ||
           (words[1] != "on" && words[1] != "off"))
-        return Fail(number, "aid: expected paths, marks, details or tips, then on or off");
+        return Fail(number, QT_TRANSLATE_NOOP("Script", "aid: expected paths, marks, details or tips, then on or off"));
       FAids[std::string(words[0])] = words[1] == "on";
     } else if (key == "meter") {
-      if (value != "on" && value != "off") return Fail(number, "meter: expected on or off, got " + TScenarioCommand::Quoted(value));
+      if (value != "on" && value != "off") return Fail(number, {QT_TRANSLATE_NOOP("Script", "%1: expected on or off, got %2"), {std::string("meter"), TScenarioCommand::Quoted(value)}});
       FMeterAllowed = value == "on";
     } else if (key == "measuring budget") {
       if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string_view::npos)
-        return Fail(number, "measuring budget: expected a whole number 0..999");
+        return Fail(number, {QT_TRANSLATE_NOOP("Script", "%1: expected a whole number 0..999"), {std::string("measuring budget")}});
       FMeasuringBudget = std::stoi(std::string(value));
     } else if (key == "fault") {
       const auto words = Words(value);
-      if (words.size() != 2) return Fail(number, "fault: expected NAME KIND");
+      if (words.size() != 2) return Fail(number, QT_TRANSLATE_NOOP("Script", "fault: expected NAME KIND"));
       for (const TFault& f : FFaults)
         if (f.Element == words[0])
-          return Fail(number, "a second fault of " + TScenarioCommand::Quoted(words[0]) + " (line " + std::to_string(f.Line) + ")");
+          return Fail(number, {QT_TRANSLATE_NOOP("Script", "a second fault of %1 (line %2)"),
+                               {TScenarioCommand::Quoted(words[0]), std::to_string(f.Line)}});
       faultText.back() = ' ';
       faultText += "fault " + std::string(words[0]) + ' ' + std::string(words[1]) + '\n';
       FFaults.push_back({number, std::string(words[0]), std::string(words[1])});
     } else if (key == "name") {
       const auto words = Words(value);
-      if (words.size() != 1) return Fail(number, "name: expected one element");
+      if (words.size() != 1) return Fail(number, QT_TRANSLATE_NOOP("Script", "name: expected one element"));
       // The trainee can name only what can be faulty.
       if (catalog.Form().Circuit().FaultKinds(words[0]).empty()) {
-        if (!catalog.Find(words[0])) return Fail(number, "unknown element " + TScenarioCommand::Quoted(words[0]));
-        return Fail(number, TScenarioCommand::Quoted(words[0]) +
-                                " cannot be faulty, so the trainee cannot name it (contacts, relays, motors, lamps "
-                                "and the line wires L1, L2 can)");
+        if (!catalog.Find(words[0]))
+          return Fail(number, {QT_TRANSLATE_NOOP("Script", "unknown element %1"), {TScenarioCommand::Quoted(words[0])}});
+        return Fail(number, {QT_TRANSLATE_NOOP("Script", "%1 cannot be faulty, so the trainee cannot name it (contacts, "
+                                                         "relays, motors, lamps and the line wires L1, L2 can)"),
+                             {TScenarioCommand::Quoted(words[0])}});
       }
       if (std::find(FToName.begin(), FToName.end(), words[0]) == FToName.end()) FToName.emplace_back(words[0]);
     } else if (key == "reach") {
       const auto words = Words(value);
-      if (words.size() != 2) return Fail(number, "reach: expected NAME STATE");
+      if (words.size() != 2) return Fail(number, QT_TRANSLATE_NOOP("Script", "reach: expected NAME STATE"));
       TStateGoal goal;
-      if (std::string problem = goal.Parse(words[0], words[1], catalog); !problem.empty()) return Fail(number, problem);
+      if (TScriptText problem = goal.Parse(words[0], words[1], catalog)) return Fail(number, std::move(problem));
       FGoals.push_back(std::move(goal));
     } else if (key == "wrong names allowed") {
-      if (!once(wrongSeen)) return Fail(number, "a second wrong names allowed");
+      if (!once(wrongSeen)) return Fail(number, {QT_TRANSLATE_NOOP("Script", "a second %1"), {std::string("wrong names allowed")}});
       if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string_view::npos)
-        return Fail(number, "wrong names allowed: expected a whole number 0..999");
+        return Fail(number, {QT_TRANSLATE_NOOP("Script", "%1: expected a whole number 0..999"), {std::string("wrong names allowed")}});
       FWrongNamesAllowed = std::stoi(std::string(value));
     } else if (key == "setup") {
-      if (!once(setupSeen)) return Fail(number, "a second setup");
-      if (!value.empty()) return Fail(number, "setup: the script goes on the indented lines below");
+      if (!once(setupSeen)) return Fail(number, {QT_TRANSLATE_NOOP("Script", "a second %1"), {std::string("setup")}});
+      if (!value.empty()) return Fail(number, QT_TRANSLATE_NOOP("Script", "setup: the script goes on the indented lines below"));
       block(true);
     } else {
-      return Fail(number, "unknown key " + TScenarioCommand::Quoted(key) +
-                              " (keys: title, task, aids, aid, meter, measuring budget, fault, name, reach, wrong names "
-                              "allowed, setup)");
+      return Fail(number, {QT_TRANSLATE_NOOP("Script", "unknown key %1 (keys: title, task, aids, aid, meter, measuring "
+                                                       "budget, fault, name, reach, wrong names allowed, setup)"),
+                           {TScenarioCommand::Quoted(key)}});
     }
   }
-  if (!FTitles.count("")) return Fail(0, "no title");
-  if (!FTasks.count("")) return Fail(0, "no task");
-  if (FToName.empty() && FGoals.empty()) return Fail(0, "nothing to solve: give a name: or a reach: line");
-  if (!FFaultScript.Parse(faultText, catalog)) return Fail(FFaultScript.Error()->Line, FFaultScript.Error()->Message);
+  if (!FTitles.count("")) return Fail(0, QT_TRANSLATE_NOOP("Script", "no title"));
+  if (!FTasks.count("")) return Fail(0, QT_TRANSLATE_NOOP("Script", "no task"));
+  if (FToName.empty() && FGoals.empty()) return Fail(0, QT_TRANSLATE_NOOP("Script", "nothing to solve: give a name: or a reach: line"));
+  if (!FFaultScript.Parse(faultText, catalog)) return Fail(FFaultScript.Error()->Line, FFaultScript.Error()->Text);
   if (!FSetup.Parse(setupText, catalog)) {
     const TScenarioError& e = *FSetup.Error();
-    return Fail(e.Line, "setup: " + e.Message);
+    return Fail(e.Line, {QT_TRANSLATE_NOOP("Script", "setup: %1"), {e.Text}});
   }
   // The setup plays the operator's part: it moves the circuit and may set
   // faults, and writes nothing.
@@ -221,10 +226,12 @@ bool TExercise::Parse(std::string_view text, const TElementCatalog& catalog) {
   std::int64_t waited = 0;
   for (const TScenarioStep& step : FSetup.Steps()) {
     if (TExerciseMarker::WritesFile(step.Command->Name))
-      return Fail(step.Line, "setup: '" + std::string(step.Command->Name) + "' writes a file, which an exercise may not do");
+      return Fail(step.Line, {QT_TRANSLATE_NOOP("Script", "setup: %1 writes a file, which an exercise may not do"),
+                              {TScenarioCommand::Quoted(step.Command->Name)}});
     if (step.Command->Name == "wait" && (waited += step.Number) > TScenarioCommand::MaxWait)
-      return Fail(step.Line, "setup: the waits come to more than " + std::to_string(TScenarioCommand::MaxWait) +
-                                 " ms in all, the most a setup may wait");
+      return Fail(step.Line, {QT_TRANSLATE_NOOP("Script", "setup: the waits come to more than %1 ms in all, the most a "
+                                                          "setup may wait"),
+                              {std::to_string(TScenarioCommand::MaxWait)}});
   }
   return true;
 }

@@ -67,7 +67,7 @@ class TExercise {
   int WrongNamesAllowed() const { return FWrongNamesAllowed; }
 
  private:
-  bool Fail(int line, std::string message);
+  bool Fail(int line, TScriptText message);
 
   std::map<std::string, std::string, std::less<>> FTitles, FTasks;
   bool FAidsAllowed = true;

@@ -25,17 +25,18 @@ std::span<const std::string_view> TStateGoal::Words(std::string_view kind) {
   return {};
 }
 
-std::string TStateGoal::Parse(std::string_view element, std::string_view state, const TElementCatalog& catalog) {
+TScriptText TStateGoal::Parse(std::string_view element, std::string_view state, const TElementCatalog& catalog) {
   const TElement* e = catalog.Find(element);
-  if (!e) return "unknown element " + TScenarioCommand::Quoted(element);
-  const std::string_view kind = TElementCatalog::KindName(e->Kind);
-  const auto words = Words(kind);
-  if (words.empty()) return "a state of " + TScenarioCommand::Quoted(element) + " (a " + std::string(kind) + ") cannot be asked for";
+  if (!e) return {QT_TRANSLATE_NOOP("Script", "unknown element %1"), {TScenarioCommand::Quoted(element)}};
+  const auto words = Words(TElementCatalog::KindName(e->Kind));
+  const TScriptText kind = TScenarioCommand::KindWithArticle(e->Kind);
+  if (words.empty())
+    return {QT_TRANSLATE_NOOP("Script", "a state of %1 (%2) cannot be asked for"), {TScenarioCommand::Quoted(element), kind}};
   if (std::find(words.begin(), words.end(), state) == words.end()) {
     std::string list;
     for (std::string_view w : words) list += (list.empty() ? "" : ", ") + std::string(w);
-    return TScenarioCommand::Quoted(element) + " is a " + std::string(kind) + ": its states are " + list +
-           ", not " + TScenarioCommand::Quoted(state);
+    return {QT_TRANSLATE_NOOP("Script", "%1 is %2: its states are %3, not %4"),
+            {TScenarioCommand::Quoted(element), kind, list, TScenarioCommand::Quoted(state)}};
   }
   FComponent = e->Component;
   FElement = std::string(element);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "TScriptText.h"
+
 namespace karvelin {
 
 class TComponent;
@@ -17,7 +19,7 @@ class TStateGoal {
  public:
   // Checks the words against a window's elements; returns what is wrong, or
   // an empty text.
-  std::string Parse(std::string_view element, std::string_view state, const TElementCatalog& catalog);
+  TScriptText Parse(std::string_view element, std::string_view state, const TElementCatalog& catalog);
 
   bool Holds() const;
   const std::string& Element() const { return FElement; }

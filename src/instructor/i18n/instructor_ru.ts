@@ -7,6 +7,10 @@
         <source>No exercise to report on.</source>
         <translation>Нет упражнения для отчёта.</translation>
     </message>
+    <message>
+        <source>only the instructor changes faults</source>
+        <translation>неисправности меняет только преподаватель</translation>
+    </message>
 </context>
 <context>
     <name>karvelin::TExerciseBrowser</name>
@@ -315,6 +319,14 @@
     <message>
         <source>&amp;Browse exercises…</source>
         <translation>&amp;Каталог упражнений…</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; writes a file, which a script played in the window may not do</source>
+        <translation>&apos;%1&apos; записывает файл, а сценарию, проигрываемому в окне, это не разрешено</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; changes a fault, which only the instructor may do</source>
+        <translation>&apos;%1&apos; меняет неисправность, а это может делать только преподаватель</translation>
     </message>
 </context>
 <context>

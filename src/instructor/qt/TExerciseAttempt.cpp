@@ -91,7 +91,7 @@ bool TExerciseAttempt::Open(const std::string& text, const QString& path, QStrin
   if (!FSession) return false;
   auto exercise = std::make_unique<TExercise>();
   if (!exercise->Parse(text, FSession->Catalog)) {
-    error = TUserFile::LineError(path, exercise->Error()->Line, exercise->Error()->Message);
+    error = TUserFile::LineError(path, exercise->Error()->Line, TCircuitWords::Script(exercise->Error()->Text));
     return false;
   }
   // A fresh model, as karvelin-sim starts from; its elements are the ones the
@@ -122,10 +122,10 @@ bool TExerciseAttempt::Open(const std::string& text, const QString& path, QStrin
 }
 
 std::string TExerciseAttempt::RunInstructorCommand(const std::string& command) {
-  if (FRole == TRole::Trainee) return "only the instructor changes faults";
+  if (FRole == TRole::Trainee) return tr("only the instructor changes faults").toStdString();
   if (!FSession) return "no session";
   TScenarioScript script;
-  if (!script.Parse(command, FSession->Catalog)) return script.Error()->Message;
+  if (!script.Parse(command, FSession->Catalog)) return TCircuitWords::Script(script.Error()->Text).toStdString();
   FDriver->Sync();
   FFaultsBy = "instructor";
   FSession->Player().RunNow(script);

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "TCircuitWords.h"
 #include "TExercise.h"
 #include "TExercisePanel.h"
 
@@ -30,7 +31,7 @@ TExerciseBrowser::TExerciseBrowser(const QString& folder, const TElementCatalog&
     TExercise exercise;
     if (!read(e.Path, text, e.Error)) {
     } else if (!exercise.Parse(text, catalog)) {
-      e.Error = tr("Line %1: %2").arg(exercise.Error()->Line).arg(QString::fromStdString(exercise.Error()->Message));
+      e.Error = tr("Line %1: %2").arg(exercise.Error()->Line).arg(TCircuitWords::Script(exercise.Error()->Text));
     } else {
       e.Title = QString::fromStdString(exercise.Title(lang));
       e.Trains = Trains(exercise);

@@ -15,6 +15,7 @@
 #include "TBenchSession.h"
 #include "TBoardView.h"
 #include "TCircuit.h"
+#include "TCircuitWords.h"
 #include "TDockRegistry.h"
 #include "TExercise.h"
 #include "TExerciseBrowser.h"
@@ -263,7 +264,7 @@ bool TInstructorBench::PlayScript(const QString& path, QString& error) {
   if (!FSession) return false;
   TScenarioScript script;
   if (!script.Parse(text, FSession->Catalog)) {
-    error = TUserFile::LineError(path, script.Error()->Line, script.Error()->Message);
+    error = TUserFile::LineError(path, script.Error()->Line, TCircuitWords::Script(script.Error()->Text));
     return false;
   }
   // A script from outside plays operator actions; it chooses no file to
@@ -271,12 +272,14 @@ bool TInstructorBench::PlayScript(const QString& path, QString& error) {
   for (const TScenarioStep& step : script.Steps()) {
     const std::string name(step.Command->Name);
     if (TExerciseMarker::WritesFile(name)) {
-      error = TUserFile::LineError(path, step.Line,
-                                   "'" + name + "' writes a file, which a script played in the window may not do");
+      error = TUserFile::LineError(
+          path, step.Line,
+          tr("'%1' writes a file, which a script played in the window may not do").arg(QString::fromStdString(name)));
       return false;
     }
     if (Role() == TRole::Trainee && TExerciseMarker::IsInstructorCommand(name)) {
-      error = TUserFile::LineError(path, step.Line, "'" + name + "' changes a fault, which only the instructor may do");
+      error = TUserFile::LineError(
+          path, step.Line, tr("'%1' changes a fault, which only the instructor may do").arg(QString::fromStdString(name)));
       return false;
     }
   }
