@@ -80,7 +80,9 @@ std::optional<std::string> TExerciseFile::Read(const QString& path, const TEleme
     error = tr("%1 is not a good exercise: line %2: %3")
                 .arg(shown)
                 .arg(exercise.Error()->Line)
-                .arg(QString::fromStdString(exercise.Error()->Message));
+                .arg(QString::fromStdString(exercise.Error()->Text.Say([](const char* source, const char* disambiguation) {
+                  return QCoreApplication::translate("Script", source, disambiguation).toStdString();
+                })));
     return std::nullopt;
   }
   return text;
