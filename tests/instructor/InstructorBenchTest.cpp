@@ -36,6 +36,8 @@
 #include "TExercise.h"
 #include "TExerciseBrowser.h"
 #include "TExerciseMarker.h"
+#include "TExercisePlay.h"
+#include "TExerciseReport.h"
 #include "TExercisePanel.h"
 #include "TExerciseSeal.h"
 #include "TCircuit.h"
@@ -44,6 +46,7 @@
 #include "TMainWindow.h"
 #include "TMeterPanel.h"
 #include "TProgram.h"
+#include "TScenarioRunner.h"
 #include "TScheduler.h"
 #include "TScriptPlayer.h"
 #include "TTimingChartPanel.h"
@@ -531,6 +534,44 @@ class InstructorBenchTest : public QObject {
     bench.BrowseExercises(dir.path());
     QVERIFY(asked);
     QCOMPARE(bench.Exercise()->Title(), std::string("Reach it"));
+  }
+
+  // One attempt, one time: the dock, the report and the trainee's recorded
+  // actions marked headless (as karvelin-sim --exercise marks them) give the
+  // same figure, and a pause on the way counts in it, as the program's clock
+  // runs on while the circuit is paused.
+  void oneAttemptOneTimeEverywhere() {
+    karvelin::TProgram program;
+    karvelin::TInstructorBench bench(program.Workspace(), Trainee);
+    program.Show();
+    QTemporaryDir dir;
+    const char* text = "title: t\ntask: t\nreach: L_G lit\nsetup:\n  wait 3000\n  set chb_bdr off\n  wait 3000\n";
+    QString error;
+    QVERIFY2(OpenExerciseText(bench, dir, text, error), qPrintable(error));
+    QAction* pause = program.Workspace().Action("actionPause");
+    pause->trigger();
+    QTest::qWait(400);
+    pause->trigger();
+    program.Form1().chb_bdr->SetChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(bench.Marker()->Solved(), 10000);
+    const karvelin::TExerciseResult r = bench.Marker()->Result();
+    QVERIFY2(r.TimeMs >= 400 + 2500, qPrintable(QString::number(r.TimeMs)));
+    const QString shown = QString::fromStdString(karvelin::TExerciseReport::Duration(r.TimeMs));
+
+    QTRY_VERIFY(bench.ExercisePanel().Status().text().contains(shown));
+    QVERIFY(bench.SaveReport(dir.filePath("report.html"), "Ivanov", error));
+    QVERIFY2(QString::fromUtf8(Contents(dir.filePath("report.html"))).contains(shown), qPrintable(shown));
+
+    karvelin::TScenarioRunner runner;
+    karvelin::TExercise exercise;
+    QVERIFY(exercise.Parse(text, runner.Catalog()));
+    karvelin::TScenarioScript actions;
+    const std::string script = bench.Actions()->Script();
+    QVERIFY2(actions.Parse(script, runner.Catalog()), script.c_str());
+    const karvelin::TExerciseResult played = karvelin::TExercisePlay::Play(runner, exercise, actions);
+    QVERIFY(played.Solved);
+    QVERIFY2(played.TimeMs == r.TimeMs, qPrintable(QString("window %1 ms, headless %2 ms; actions:\n%3")
+                                                         .arg(r.TimeMs).arg(played.TimeMs).arg(script.c_str())));
   }
 
   // The result of an exercise given up is the one shown at Finish: time and
