@@ -146,10 +146,19 @@ QString TElementTips::Describe(const TForm1& form, const TComponent& element, bo
     const int frame = lamp->FrameIndex();
     html += Line(tr("Lamp"), frame >= 0 && frame < 4 ? colours[frame] : QString::number(frame));
   } else if (const auto* image = dynamic_cast<const TImage*>(&element)) {
-    if (IsIndicator(form, element))
-      html += Line(tr("Switching contacts"), tr("picture %1 of 0..4").arg(image->ImageIndex()));
-    else
-      html += Line(tr("Picture"), QString::number(image->ImageIndex()));
+    // What the picture shows, in words: never the number of its frame.
+    if (IsIndicator(form, element)) {
+      const int step = image->ImageIndex();
+      html += Line(tr("Switching contacts"), step <= 0   ? tr("at the start of their swing")
+                                             : step >= 4 ? tr("at the end of their swing")
+                                                         : tr("swinging, %1 % of the way").arg(step * 25));
+    } else if (&element == form.im_sk || &element == form.im_sk_p || &element == form.im_sk_m) {
+      html += Line(tr("Switch at"), form.sk_p->Checked()   ? QStringLiteral("«+»")
+                                    : form.sk_m->Checked() ? QStringLiteral("«-»")
+                                                           : QStringLiteral("«нет»"));
+    } else if (&element == form.im_bt) {
+      html += Line(tr("Button"), form.chb_VK->Checked() ? tr("pressed") : tr("not pressed"));
+    }
   }
   html += QStringLiteral("</table>");
   if (full && feed >= 0) {

@@ -9,6 +9,8 @@
 
 #include "TCircuit.h"
 #include "TCircuitWords.h"
+#include "TElementCatalog.h"
+#include "TElementTips.h"
 #include "TExercise.h"
 #include "TScenarioRunner.h"
 #include "TScenarioScript.h"
@@ -80,6 +82,28 @@ class CircuitWordsTest : public QObject {
     const QString why = w.Why(element.toUtf8().constData());
     QCoreApplication::removeTranslator(&ru);
     QVERIFY2(why.contains(says), qPrintable(why));
+  }
+
+  // What the tooltip and the details tell of every element of the sheet,
+  // at rest and mid-throw, names it as the sheet does and tells what its
+  // picture shows in words: no identifier, no number of a picture's frame.
+  void sheetElementsToldInWords() {
+    for (const char* when : {"wait 3000", "set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nwait 3000\n"
+                                          "select rg_sk 2\nwait 4000"}) {
+      Window w(when);
+      int told = 0;
+      for (const TElement& e : w.runner.Catalog().Elements()) {
+        const auto* control = dynamic_cast<const TControl*>(e.Component);
+        if (!TElementTips::IsSheetElement(w.runner.Form(), control)) continue;
+        ++told;
+        const QString text = TElementTips::Describe(w.runner.Form(), *control, true);
+        const QString name = QString::fromUtf8(e.Name.data(), qsizetype(e.Name.size()));
+        QVERIFY2(!text.contains(QRegularExpression("\\b" + QRegularExpression::escape(name) + "\\b")) &&
+                     !text.contains(QRegularExpression("[Pp]icture")),
+                 qPrintable(name + ": " + text));
+      }
+      QVERIFY(told > 60);  // relays, contacts, lamps and pictures
+    }
   }
 
   // A bad script or exercise file is told in the program's language, the

@@ -232,14 +232,6 @@
         <translation>Автопереключатель</translation>
     </message>
     <message>
-        <source>picture %1 of 0..4</source>
-        <translation>картинка %1 из 0..4</translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation>Картинка</translation>
-    </message>
-    <message>
         <source>Feed</source>
         <translation>Питание</translation>
     </message>
@@ -270,6 +262,34 @@
     <message>
         <source>open</source>
         <translation>разомкнуто</translation>
+    </message>
+    <message>
+        <source>at the start of their swing</source>
+        <translation>в начале хода</translation>
+    </message>
+    <message>
+        <source>at the end of their swing</source>
+        <translation>в конце хода</translation>
+    </message>
+    <message>
+        <source>swinging, %1 % of the way</source>
+        <translation>переключаются, пройдено %1 %</translation>
+    </message>
+    <message>
+        <source>Switch at</source>
+        <translation>Коммутатор в положении</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Кнопка</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <translation>нажата</translation>
+    </message>
+    <message>
+        <source>not pressed</source>
+        <translation>не нажата</translation>
     </message>
 </context>
 <context>
