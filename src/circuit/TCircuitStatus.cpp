@@ -27,7 +27,8 @@ int TCircuitStatus::Word(std::string_view key, bool condition) {
   const struct {
     std::string_view Prefix;
     TRead Read;
-  } kinds[] = {{"fed:", TRead::Fed}, {"closes:", TRead::Closes}, {"sound:", TRead::Sound}, {"moving:", TRead::Moving}};
+  } kinds[] = {{"fed:", TRead::Fed}, {"closes:", TRead::Closes}, {"sound:", TRead::Sound}, {"moving:", TRead::Moving},
+                {"cut:", TRead::Cut}};
   if (condition) {
     w.Read = TRead::Condition;
     w.Index = FCircuit.RowIndex(key);
@@ -85,6 +86,7 @@ bool TCircuitStatus::Reads(const TWord& w) const {
   switch (w.Read) {
     case TRead::Closed: so = c.TermClosed(w.Index); break;
     case TRead::Moving: so = c.TermMoving(w.Index); break;
+    case TRead::Cut: so = !c.TermCutBy(w.Index).empty(); break;
     case TRead::Fed: so = c.Fed(w.Index); break;
     case TRead::Closes: so = c.NetworkClosed(c.FeedNetwork(w.Index)); break;
     case TRead::Sound:

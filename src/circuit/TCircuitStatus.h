@@ -29,7 +29,7 @@ class TCircuitStatus {
   bool Minus(const TStatusRow& row) const;
 
  private:
-  enum class TRead : std::uint8_t { Closed, Fed, Closes, Moving, Sound, Condition };
+  enum class TRead : std::uint8_t { Closed, Fed, Closes, Moving, Cut, Sound, Condition };
   struct TWord {
     TRead Read;
     bool Opposite;

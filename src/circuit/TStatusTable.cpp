@@ -22,8 +22,12 @@ const TStatusRow kRows[] = {
      .Form = F::Alone},
     {.Part = P::Throw, .When = "fed:NPS & !NPS_K1 front", .Minus = "[!PlusCommand]",
      .MinusText = QT_TRANSLATE_NOOP("Circuit", "НПС picking up"), .Form = F::UnderWay},
+    // ППС's contact on its way to the side commanded; a side a fault cuts
+    // off reads open once the blade is there too.
     {.Part = P::Throw,
-     .When = "fed:NPS & fed:PPS & ((PPS minus & !PPS_PK2 front) | (!PPS minus & !PPS_PK2 back))",
+     .When = "fed:NPS & fed:PPS & ((PPS minus & !PPS_PK2 front & "
+             "(!cut:PPS_PK2 front | moving:PPS_PK2 front | PPS_PK2 back)) | "
+             "(!PPS minus & !PPS_PK2 back & (!cut:PPS_PK2 back | moving:PPS_PK2 back | PPS_PK2 front)))",
      .Minus = "PPS minus", .MinusText = QT_TRANSLATE_NOOP("Circuit", "ППС turning to minus"),
      .PlusText = QT_TRANSLATE_NOOP("Circuit", "ППС turning to plus"), .Form = F::UnderWay},
     // НПС's contacts have closed ППС's circuit since the last pass.
@@ -42,7 +46,7 @@ const TStatusRow kRows[] = {
     {.Part = P::Throw, .When = "fed:NPS & fed:R & moving:R_PK1 front", .Minus = "R minus",
      .MinusText = QT_TRANSLATE_NOOP("Circuit", "Р turning to minus"),
      .PlusText = QT_TRANSLATE_NOOP("Circuit", "Р turning to plus"), .Form = F::UnderWay},
-    {.Part = P::Throw, .When = "fed:NPS & !fed:R", .Minus = "PPS minus",
+    {.Part = P::Throw, .When = "fed:NPS & !fed:R & closes:R", .Minus = "PPS minus",
      .MinusText = QT_TRANSLATE_NOOP("Circuit", "Р picking up"), .Form = F::UnderWay},
     {.Part = P::Throw, .When = "fed:NPS & closes:Dvigatel", .Minus = "R minus",
      .MinusText = QT_TRANSLATE_NOOP("Circuit", "the motors start"), .Form = F::UnderWay},

@@ -7,6 +7,7 @@
 //                 the motor running, the lamp lit
 //   "closes:X"    X's feed conducts now (X follows at the next pass)
 //   "moving:KEY"  the contact side KEY ("NPS_K1 front") is between its sides
+//   "cut:KEY"     a fault takes the side KEY off every way current could take
 //   "sound:X"     X carries no fault and nothing on the sheet cuts its feed
 // and a word or condition with "!" before its name reads the opposite
 // ("!fed:R", "!PPS_PK2 front", "[!PlusCommand]").

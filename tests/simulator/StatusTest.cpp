@@ -128,7 +128,8 @@ TEST(Status, TellsTheTruthThroughEveryScenarioScript) {
 
 // The moments the sentence used to get wrong: a lamp claimed that was not
 // lit, a throw claimed withdrawn just as ППС was to pick up, a command that
-// НПС cannot carry out passed over in silence.
+// НПС cannot carry out passed over in silence, ППС claimed turning for good
+// once the side it turned onto was cut off.
 TEST(Status, TellsTheTruthWhereItUsedTo) {
   const std::string free = "set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nwait 3000\n";
   const struct {
@@ -142,6 +143,9 @@ TEST(Status, TellsTheTruthWhereItUsedTo) {
       {"ППС about to pick up", free + "select rg_sk 2\nwait 750\n", "under way"},
       {"НПС with an open coil", free + "fault NPS coil-open\nselect rg_sk 2\nwait 3000\n", "НПС does not pick up"},
       {"НПС stuck", free + "fault NPS stuck\nselect rg_sk 2\nwait 3000\n", "НПС does not pick up"},
+      // ППС's contact turned, but the side it closed is cut off with НПС's 21-22.
+      {"ППС turned onto a dead side", free + "fault NPS_K3 front-open\nselect rg_sk 2\nwait 2000\n",
+       "yet the motors do not start"},
   };
   for (const auto& c : cases) {
     TScenarioRunner runner(THeadlessResources::Blank(), {});
