@@ -15,6 +15,7 @@
 
 #include "Kont.h"
 #include "ReleSE.h"
+#include "TCircuitWords.h"
 #include "TPointNames.h"
 #include "TTimer.h"
 #include "TUserFile.h"
@@ -65,8 +66,7 @@ TEventPanel::TEventPanel(TSessionContext& context, QWidget* parent)
   const int margin = 3 * metrics.horizontalAdvance(QLatin1Char('0'));
   int nameWidth = metrics.horizontalAdvance(tr("Element"));
   for (int i = 0; i < FForm.ComponentCount(); ++i)
-    nameWidth = std::max(nameWidth, metrics.horizontalAdvance(
-                                        QString::fromStdString(TPointNames::OfElement(FForm.Components(i)->Name()))));
+    nameWidth = std::max(nameWidth, metrics.horizontalAdvance(Shown(*FForm.Components(i))));
   FList->header()->setSectionResizeMode(QHeaderView::Interactive);
   FList->header()->resizeSection(0, metrics.horizontalAdvance(QStringLiteral("000:00.000")) + margin);
   FList->header()->resizeSection(1, nameWidth + margin);
@@ -87,6 +87,18 @@ QString TEventPanel::TimeText(std::int64_t ms) {
       .arg(ms / 60000)
       .arg(ms / 1000 % 60, 2, 10, QChar('0'))
       .arg(ms % 1000, 3, 10, QChar('0'));
+}
+
+QString TEventPanel::Shown(const TComponent& component) const {
+  // The sheet's designation; a box of the window by what it stands for ("the
+  // box «8-22СП»"); a switch group by its caption; the speed slider by name.
+  const QString name = QString::fromStdString(component.Name());
+  const QString shown = TCircuitWords::Faulty(component.Name(), &FForm.Circuit());
+  if (shown != name) return shown;
+  if (const auto* group = dynamic_cast<const TRadioGroup*>(&component); group && !group->Caption().empty())
+    return QString::fromStdString(group->Caption());
+  if (&component == FForm.tb_speed) return tr("speed");
+  return shown;
 }
 
 QString TEventPanel::Describe(const TComponent& component, std::string_view property, const std::string& value) {
@@ -125,7 +137,7 @@ void TEventPanel::Changed(const TComponent& component, std::string_view property
   if (FRows.tellp() == before) return;  // not a row of the log
   // Shown as the sheet names it; the log and its CSV keep the identifier.
   const QString element = QString::fromStdString(component.Name());
-  const QString shown = QString::fromStdString(TPointNames::OfElement(component.Name()));
+  const QString shown = Shown(component);
   auto* item = new QTreeWidgetItem(
       {TimeText(FForm.CircuitTime()), shown,
        Describe(component, property, TEventLog::ValueText(value))});

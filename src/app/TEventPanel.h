@@ -37,6 +37,9 @@ class TEventPanel : public QWidget, public TChangeObserver {
   static QString Describe(const TComponent& component, std::string_view property, const std::string& value);
   // Virtual time as the panel shows it: m:ss.mmm.
   static QString TimeText(std::int64_t ms);
+  // An element as the list names it: as the sheet does, never by the
+  // identifier the log keeps.
+  QString Shown(const TComponent& component) const;
 
  signals:
   void elementChosen(const TComponent* component);

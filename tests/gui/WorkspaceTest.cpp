@@ -470,6 +470,14 @@ class WorkspaceTest : public QObject {
       }
     }
     QVERIFY(attracted);
+    // The box the trainee checked by what it stands for, never "chb_SP".
+    bool checked = false;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      if (list->topLevelItem(i)->text(2) == "checked") {
+        checked = true;
+        QCOMPARE(list->topLevelItem(i)->text(1), QString("the box «8-22СП»"));
+      }
+    QVERIFY(checked);
     // What a trainee does not follow (timers, captions, pictures, wires
     // drawn fed) only with "every change".
     auto visible = [list](const QString& event) {

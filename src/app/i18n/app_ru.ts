@@ -430,6 +430,10 @@
         <source>Also the timers, captions, picture numbers and the wires drawn fed</source>
         <translation>Также таймеры, надписи, номера картинок и запитанные провода на листе</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <translation>скорость</translation>
+    </message>
 </context>
 <context>
     <name>karvelin::THelpWindow</name>
