@@ -16,6 +16,7 @@ TDockRegistry::TDockRegistry(QMainWindow& window, QMenu& viewMenu, QToolBar& too
 QDockWidget* TDockRegistry::Place(QDockWidget* dock, Qt::DockWidgetArea area) {
   dock->setParent(&FWindow);
   FWindow.addDockWidget(area, dock);
+  FPlaced.push_back(dock);
   dock->hide();
   return dock;
 }

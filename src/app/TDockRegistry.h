@@ -44,6 +44,8 @@ class TDockRegistry : public QObject {
   // Session life, called by the workspace.
   void BeginSession(TSessionContext& context);
   void EndSession();
+  // Every dock placed in the window, in the order placed.
+  const std::vector<QDockWidget*>& Placed() const { return FPlaced; }
 
  private:
   // Closed, on its side.
@@ -64,6 +66,7 @@ class TDockRegistry : public QObject {
   };
   std::vector<TSessionDock> FSessionDocks;
   TSessionContext* FContext = nullptr;
+  std::vector<QDockWidget*> FPlaced;
 };
 
 }  // namespace karvelin

@@ -35,7 +35,8 @@ TDesktopProgram::TDesktopProgram(QApplication& app, TInstructorBench::TRole role
   FProgram = std::make_unique<TProgram>(std::move(pictures));
   // Exercises, the timing chart, record and replay; faults for the instructor.
   FBench = std::make_unique<TInstructorBench>(FProgram->Workspace(), role);
-  if (role == TInstructorBench::TRole::Trainee) FStation = std::make_unique<TTraineeStation>(FProgram->Workspace());
+  if (role == TInstructorBench::TRole::Trainee)
+    FStation = std::make_unique<TTraineeStation>(FProgram->Workspace(), &FBench->ExerciseDock());
 }
 
 // Qt reads the settings files whole when the first settings are asked for:

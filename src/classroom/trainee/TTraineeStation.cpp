@@ -58,11 +58,6 @@ QAction* Command(TWorkspace& workspace, const char* name) {
   return nullptr;
 }
 
-// The docks that keep working while the station is frozen: the class's own.
-bool OfTheClass(const QDockWidget* dock) {
-  return dock->objectName() == QLatin1String("ClassDock") || dock->objectName() == QLatin1String("ClassMessageBar");
-}
-
 // `c` with the details `given` over it (those given: not empty).
 TClassCredentials Over(TClassCredentials c, const TClassCredentials& given) {
   for (auto [field, value] : {std::pair{&c.Host, given.Host}, {&c.Class, given.Class}, {&c.User, given.User},
@@ -74,7 +69,8 @@ TClassCredentials Over(TClassCredentials c, const TClassCredentials& given) {
 
 }  // namespace
 
-TTraineeStation::TTraineeStation(TWorkspace& workspace) : FWorkspace(workspace) {
+TTraineeStation::TTraineeStation(TWorkspace& workspace, QDockWidget* selfStudy)
+    : FWorkspace(workspace), FSelfStudy(selfStudy) {
   setObjectName("TraineeStation");
   QMenu* file = workspace.Menus().File();
   QAction* before = workspace.Menus().Quit;
@@ -297,7 +293,7 @@ bool TTraineeStation::Join(const TClassCredentials& credentials, const QString& 
   }
   SetWorkActions(false);
   // The self-study exercise dock has nothing to say in a class.
-  if (auto* own = FWorkspace.findChild<QDockWidget*>("ExerciseDock")) own->hide();
+  if (FSelfStudy) FSelfStudy->hide();
   FDock->show();
   FDock->raise();
   FFollow->start();
@@ -397,10 +393,11 @@ QString TTraineeStation::ShownMessage() const {
 void TTraineeStation::SetFrozen(bool frozen) {
   if (frozen == FFrozen) return;
   FFrozen = frozen;
-  // The sheet and the panels around it take no input; the class's own docks do.
+  // The sheet and the panels around it take no input; the class's own dock
+  // and message bar do.
   if (QWidget* sheet = FWorkspace.centralWidget()) sheet->setEnabled(!frozen);
-  for (QDockWidget* dock : FWorkspace.findChildren<QDockWidget*>())
-    if (!OfTheClass(dock)) dock->setEnabled(!frozen);
+  for (QDockWidget* dock : FWorkspace.Docks().Placed())
+    if (dock != FDock) dock->setEnabled(!frozen);
   ShowBanner();
   Follow();
 }

@@ -40,7 +40,8 @@ struct TExerciseResult;
 class TTraineeStation : public QObject {
   Q_OBJECT
  public:
-  explicit TTraineeStation(TWorkspace& workspace);
+  // `selfStudy`: the dock of the trainee's own exercises, put away in a class.
+  TTraineeStation(TWorkspace& workspace, QDockWidget* selfStudy);
   ~TTraineeStation() override;
 
   // Joins the class (a fresh session of the window, asking first if an
@@ -103,6 +104,7 @@ class TTraineeStation : public QObject {
   bool FResultShown = false;
   QAction* FJoinAction = nullptr;
   QAction* FLeaveAction = nullptr;
+  QDockWidget* FSelfStudy;
   QDockWidget* FDock = nullptr;
   QLabel* FConnection = nullptr;
   QPushButton* FJoinButton = nullptr;

@@ -57,6 +57,7 @@ class TInstructorBench : public QObject {
   TScriptPlayer* Player() const;
   TExerciseMarker* Marker() const;
   TExercisePanel& ExercisePanel() const { return *FExercisePanel; }
+  QDockWidget& ExerciseDock() const { return *FExerciseDock; }
   const TExercise* Exercise() const { return FAttempt.Exercise(); }
 
   // Starts an exercise: a fresh session, its faults and setup played at
