@@ -27,8 +27,8 @@
         <translation>Не открывается</translation>
     </message>
     <message>
-        <source>There are no exercises in %1.</source>
-        <translation>В папке %1 упражнений нет.</translation>
+        <source>There are no exercises in %1. Keep there the exercises your instructor gives you, or open one from elsewhere with File → Open exercise…</source>
+        <translation>В папке %1 упражнений нет. Храните в ней упражнения, которые даёт преподаватель, или откройте упражнение из другой папки командой Файл → Открыть упражнение…</translation>
     </message>
     <message>
         <source>The exercises in %1:</source>

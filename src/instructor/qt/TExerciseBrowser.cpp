@@ -45,7 +45,9 @@ TExerciseBrowser::TExerciseBrowser(const QString& folder, const TElementCatalog&
     FEntries.push_back(std::move(e));
   }
 
-  FWhere = new QLabel(FEntries.empty() ? tr("There are no exercises in %1.").arg(QDir::toNativeSeparators(folder))
+  FWhere = new QLabel(FEntries.empty() ? tr("There are no exercises in %1. Keep there the exercises your instructor "
+                                          "gives you, or open one from elsewhere with File → Open exercise…")
+                                           .arg(QDir::toNativeSeparators(folder))
                                        : tr("The exercises in %1:").arg(QDir::toNativeSeparators(folder)));
   FWhere->setWordWrap(true);
   FWhere->setTextInteractionFlags(Qt::TextSelectableByMouse);
