@@ -439,12 +439,12 @@ void TCircuit::Run(int row) {
       Coil(r, b.Relay, fed);
       Polarity(r, b.Relay, Read(b.SourceMinus));
       break;
-    case C::Lamp:
-      b.Lamp->SetFrameIndex((fed || (FFaults.Any() && FFaults.RowBridged(r))) &&
-                                    !(FFaults.Any() && FFaults.OfRow(r) == TFaultKind::BurntOut)
-                                ? b.Frame
-                                : 0);
+    case C::Lamp: {
+      const bool lit = fed || (FFaults.Any() && FFaults.RowBridged(r));
+      const bool burntOut = FFaults.Any() && FFaults.OfRow(r) == TFaultKind::BurntOut;
+      b.Lamp->SetFrameIndex(lit && !burntOut ? b.Frame : 0);
       break;
+    }
     case C::Enable:
       b.Timer->SetEnabled(fed);
       break;

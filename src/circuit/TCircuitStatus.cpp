@@ -55,9 +55,8 @@ const TStatusRow* TCircuitStatus::First(TStatusPart part) const {
 }
 
 bool TCircuitStatus::Minus(const TStatusRow& row) const {
-  for (const TCompiled& r : FRows)
-    if (r.Row == &row) return r.Minus == kAlways || Holds(r.Minus);
-  return true;
+  const TCompiled& r = FRows[std::size_t(&row - FRows.front().Row)];  // the rows lie in one span
+  return r.Minus == kAlways || Holds(r.Minus);
 }
 
 // A network of words at `node`, read in the written order, each only while

@@ -25,7 +25,8 @@ class TCircuitStatus {
 
   // The first row of `part` that holds now; null when none does.
   const TStatusRow* First(TStatusPart part) const;
-  // Whether `row` (one of this status's rows) picks its minus text now.
+  // Whether `row` (one of this status's rows, as First gives them) picks its
+  // minus text now.
   bool Minus(const TStatusRow& row) const;
 
  private:

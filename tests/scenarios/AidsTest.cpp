@@ -180,7 +180,16 @@ void PrintTo(const TBadTable& c, std::ostream* os) { *os << c.Name; }
 // all closed, so that no coil is fed with its wires dark.
 class TWiresAgainstTable {
  public:
-  TWiresAgainstTable(const TCircuitWires& wires, const TCircuit& circuit) : FWires(wires), FCircuit(circuit) {}
+  TWiresAgainstTable(const TCircuitWires& wires, const TCircuit& circuit) : FWires(wires), FCircuit(circuit) {
+    // Looked up once: the check runs after every pass.
+    for (const TSheetWire& w : wires.Wires())
+      for (const TWireWay& way : w.Ways) {
+        if (way.Terms.empty()) continue;  // the feed's own wires, common to its branches
+        TBranch b{circuit.FeedIndex(way.Feed), {}};
+        for (const std::string& t : way.Terms) b.Terms.push_back(circuit.TermIndex(t));
+        FBranches.push_back(std::move(b));
+      }
+  }
 
   // Terms a way names that its feed's network does not read, though another
   // network does (a contact no network reads acts through the drawing).
@@ -205,19 +214,17 @@ class TWiresAgainstTable {
   // terms) has one branch whose terms are all closed.
   void Check(std::int64_t now) {
     ++Passes;
-    std::set<std::string> branched, lit;
-    for (const TSheetWire& w : FWires.Wires())
-      for (const TWireWay& way : w.Ways) {
-        const int feed = FCircuit.FeedIndex(way.Feed);
-        if (way.Terms.empty() || !FCircuit.Fed(feed) || !FCircuit.NetworkClosed(FCircuit.FeedNetwork(feed))) continue;
-        branched.insert(way.Feed);
-        if (std::all_of(way.Terms.begin(), way.Terms.end(),
-                        [this](const std::string& t) { return FCircuit.TermClosed(FCircuit.TermIndex(t)); }))
-          lit.insert(way.Feed);
-      }
-    for (const std::string& f : branched)
+    std::set<int> branched, lit;
+    for (const TBranch& b : FBranches) {
+      if (!FCircuit.Fed(b.Feed) || !FCircuit.NetworkClosed(FCircuit.FeedNetwork(b.Feed))) continue;
+      branched.insert(b.Feed);
+      if (std::all_of(b.Terms.begin(), b.Terms.end(), [this](int t) { return FCircuit.TermClosed(t); }))
+        lit.insert(b.Feed);
+    }
+    for (int f : branched)
       if (!lit.count(f) && !HeldByAMotor(f) && ++Disagreements <= 5)
-        First += f + " fed with every branch of its wires dark at " + std::to_string(now) + " ms" + OpenTerms(f) + "; ";
+        First += std::string(FCircuit.FeedElement(f)) + " fed with every branch of its wires dark at " +
+                 std::to_string(now) + " ms" + OpenTerms(FCircuit.FeedElement(f)) + "; ";
   }
   int Passes = 0, Disagreements = 0;
   std::string First;
@@ -236,14 +243,19 @@ class TWiresAgainstTable {
   }
   // A relay whose network reads a running motor is held by that motor's
   // current: its branch is the motor's wires.
-  bool HeldByAMotor(const std::string& feed) const {
-    for (int t : FCircuit.FeedTerms(FCircuit.FeedIndex(feed)))
+  bool HeldByAMotor(int feed) const {
+    for (int t : FCircuit.FeedTerms(feed))
       if (FCircuit.TermKind(t) == TCircuit::TTermKind::Running && FCircuit.TermClosed(t)) return true;
     return false;
   }
 
+  struct TBranch {
+    int Feed;
+    std::vector<int> Terms;
+  };
   const TCircuitWires& FWires;
   const TCircuit& FCircuit;
+  std::vector<TBranch> FBranches;  // the ways that name terms
 };
 
 // Operator actions at random, as a script: the boxes, the point switch, the
