@@ -1,6 +1,7 @@
 // Repainting the board zoomed: what one relay step (the relay and its four
-// contacts) costs on the screen at 100 %, 200 % and 300 %, and the whole
-// board at 100 % and 200 %, paint event and blit included; and what a change
+// contacts) costs on the screen at 100 %, 200 % and 300 %, as the frame
+// that shows it repaints the parts it dirtied, and the whole board at 100 %
+// and 200 %, paint event and blit included; and what a change
 // of zoom costs (the sheet drawn from its
 // source for the new size, the board composed whole). Runs on any Qt
 // platform; `QT_QPA_PLATFORM=offscreen build/bin/bench_zoom`.
@@ -39,8 +40,8 @@ void BM_RepaintOneRelayStep(benchmark::State& state) {
   for (auto _ : state) {
     f.NPS->Invalidate();
     for (TKont* k : {f.NPS_K1, f.NPS_K2, f.NPS_K3, f.NPS_K4}) k->Invalidate();
-    // Recomposes the dirty areas and shows the part of the board in sight.
-    view.repaint();
+    // Recomposes the dirty areas and shows them, as the next frame does.
+    view.RepaintPending();
   }
 }
 BENCHMARK(BM_RepaintOneRelayStep)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 // Ctrl + wheel zooms about the pointer without touching the 3D view.
 #include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
@@ -210,6 +211,46 @@ class ZoomTest : public QObject {
         if (expected[std::size_t(y) * w + x] >= 40 && around(got, x, y, 2) * 4 < around(expected, x, y, 1))
           missing << QString("%1,%2").arg(x).arg(y);
     QVERIFY2(missing.isEmpty(), qPrintable(QString("%1 pixels without ink, at %2").arg(missing.size()).arg(missing.mid(0, 12).join(' '))));
+  }
+
+  // What the program puts on screen a frame at a time, the dirty parts of
+  // the board alone, is what a repaint of the whole board shows: no seam, no
+  // part left behind, at the screen's ratio (the suite runs this at ratios
+  // 1.5 and 2 too) and at a zoom. The screen's own pixels are compared.
+  void framesInPartsShowTheWholeBoard_data() {
+    QTest::addColumn<double>("zoom");
+    for (double z : {1.0, 2.0}) QTest::newRow(qPrintable(QString::number(z))) << z;
+  }
+  void framesInPartsShowTheWholeBoard() {
+    QFETCH(double, zoom);
+    Window w(zoom);
+    TBoardView& view = w.window.Board();
+    const auto onScreen = [&] {
+      const QPoint at = view.mapTo(&w.window, QPoint(0, 0));
+      const QRect sight = view.visibleRegion().boundingRect().translated(at);
+      return w.window.screen()->grabWindow(w.window.winId(), sight.x(), sight.y(), sight.width(), sight.height()).toImage();
+    };
+    view.repaint();
+    const QImage atRest = onScreen();
+    for (TCheckBox* b : {w.form.chb_SP, w.form.chb_sp2, w.form.chb_z, w.form.chb_z2}) b->SetChecked(true);
+    w.form.rg_sk->SetItemIndex(2);
+    // A throw to minus shown frame by frame.
+    for (int ms = 0; ms < 6000; ms += 100) {
+      w.scheduler.AdvanceBy(100);
+      view.RepaintPending();
+    }
+    const QImage inParts = onScreen();
+    view.repaint();
+    const QImage whole = onScreen();
+    QVERIFY(inParts != atRest);
+    QCOMPARE(inParts.size(), whole.size());
+    int differ = 0;
+    for (int y = 0; y < whole.height(); ++y)
+      for (int x = 0; x < whole.width(); ++x) differ += inParts.pixel(x, y) != whole.pixel(x, y);
+    QVERIFY2(differ == 0, qPrintable(QString("%1 of %2 pixels differ at ratio %3")
+                                         .arg(differ)
+                                         .arg(whole.width() * whole.height())
+                                         .arg(view.devicePixelRatioF())));
   }
 
   void stepsClampAndTell() {

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -86,10 +87,26 @@ void TBoardView::paintEvent(QPaintEvent* event) {
   QImage image(reinterpret_cast<const uchar*>(raster.Data()), raster.Width(), raster.Height(),
                raster.Width() * 4, QImage::Format_RGB32);
   QPainter p(this);
-  if (FScale == 1.0 && FZoom == 1.0) {
-    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image, r);
+  if (const double dpr = devicePixelRatioF(); std::abs(RasterPerPixel() - dpr) < 1e-9 && dpr == std::floor(dpr)) {
+    // Raster pixels land on device pixels one to one, a widget pixel on a
+    // whole number of them: each dirty part is copied in device pixels,
+    // untransformed, clipped to itself alone. Drawn through the clip of the
+    // whole region, which has several parts, the image would go the
+    // painter's general way, span by span, handed out to Qt's worker threads
+    // and waited for.
+    const int k = int(dpr);
+    if (k != 1) p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    for (const QRect& r : event->region()) {
+      const QRect part = QRect(r.topLeft() * k, r.size() * k) & image.rect();
+      if (part.isEmpty()) continue;
+      p.setClipRect(part);
+      p.drawImage(part.topLeft(), image, part);
+    }
+    p.resetTransform();
   } else {
-    // Raster pixels land on device pixels one to one (unless beyond MaxScale).
+    // At a ratio that is no whole number (a widget pixel's place on the
+    // screen rounded by Qt), or beyond MaxScale (the raster enlarged on
+    // screen): the raster drawn scaled.
     image.setDevicePixelRatio(RasterPerPixel());
     p.setClipRegion(event->region());
     p.drawImage(QPointF(0, 0), image);

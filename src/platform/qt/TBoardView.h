@@ -51,6 +51,9 @@ class TBoardView : public QWidget {
   void Click(TPoint boardPoint);
   // Called after each paint (for work that should wait for the first frame).
   std::function<void()> OnPainted;
+  // Repaints at once the areas waiting for the next frame (for
+  // measurements: what a frame of the program costs).
+  void RepaintPending() { FPacer.FlushNow(); }
   // Frames painted so far (for measurements).
   long long Paints() const { return FPaints; }
 

@@ -22,6 +22,14 @@ void TFramePacer::Request(const QRect& area) {
 
 void TFramePacer::RequestAll() { Request(FWidget.rect()); }
 
+void TFramePacer::FlushNow() {
+  FTimer.stop();
+  FSinceFlush.start();
+  const QRegion area = FPending;
+  FPending = QRegion();
+  FWidget.repaint(area);
+}
+
 void TFramePacer::Flush() {
   FSinceFlush.start();
   const QRegion area = FPending;

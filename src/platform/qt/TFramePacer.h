@@ -18,6 +18,8 @@ class TFramePacer {
   explicit TFramePacer(QWidget& widget);
   void Request(const QRect& area);
   void RequestAll();
+  // Repaints at once what waits for the next frame.
+  void FlushNow();
 
  private:
   void Flush();
