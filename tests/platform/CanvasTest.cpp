@@ -102,6 +102,43 @@ TEST(Canvas, EllipseStaysInItsBoxAndClosesItsInside) {
   EXPECT_EQ(b.Pixel(11, 9), clWhite);
 }
 
+// The ellipse found a row at a time is the ellipse judged pixel by pixel: a
+// pixel of the ring inscribed in the box takes the pen, one of the inner
+// ellipse (the box less the pen's width) whose four neighbours are in it too
+// takes the brush. Boxes round and flat, odd and even, thin and empty, with
+// pens up to wider than the box, drawn shifted and clipped.
+TEST(Canvas, EllipseIsJudgedAtEveryPixelsCentre) {
+  const auto in = [](long long x, long long y, long long l, long long t, long long r, long long b) {
+    if (r <= l || b <= t) return false;
+    const long long w = r - l, h = b - t, u = 2 * x + 1 - l - r, v = 2 * y + 1 - t - b;
+    return u * u * h * h + v * v * w * w <= w * w * h * h;
+  };
+  const TPoint origin{3, 2};
+  const TRect clip{6, 5, 20, 25};  // cuts boxes on every side
+  for (int width = 0; width <= 23; ++width)
+    for (int height : {0, 1, 2, 3, 6, 7, 16, 29})
+      for (int pen = 1; pen <= 5; pen += 2) {
+        TBitmap got(48, 40), want(48, 40);
+        TCanvas c(got);
+        c.SetOrigin(origin.X, origin.Y);
+        c.SetClip(clip);
+        c.Pen.Width = pen;
+        c.Brush.Color = clLime;
+        const int l = 2, t = 1, r = l + width, b = t + height;
+        c.Ellipse(r, b, l, t);  // corners either way round
+        const int il = l + pen - 1, it = t + pen - 1, ir = r - pen + 1, ib = b - pen + 1;
+        for (int y = t; y < b; ++y)
+          for (int x = l; x < r; ++x) {
+            if (!in(x, y, l, t, r, b) || !clip.Contains({x + origin.X, y + origin.Y})) continue;
+            const bool inside = in(x, y, il, it, ir, ib) && in(x - 1, y, il, it, ir, ib) &&
+                                in(x + 1, y, il, it, ir, ib) && in(x, y - 1, il, it, ir, ib) &&
+                                in(x, y + 1, il, it, ir, ib);
+            want.SetPixel(x + origin.X, y + origin.Y, inside ? clLime : clBlack);
+          }
+        ASSERT_EQ(Rows(got), Rows(want)) << width << " x " << height << ", pen " << pen;
+      }
+}
+
 TEST(Canvas, FloodFillIsFourConnectedAndStopsAtAnyOtherColour) {
   // Two white areas touch only at a corner: the fill must not cross it.
   TBitmap b(4, 4);

@@ -54,6 +54,23 @@ bool InEllipse(long long x, long long y, long long l, long long t, long long r, 
   const long long u = 2 * x + 1 - l - r, v = 2 * y + 1 - t - b;
   return u * u * h * h + v * v * w * w <= w * w * h * h;
 }
+
+// The pixels of row y inside that ellipse, [First, End): one run, as the
+// ellipse is convex. Its ends are estimated, then judged exactly.
+struct TRun {
+  int First = 0, End = 0;
+  bool Holds(int x) const { return x >= First && x < End; }
+};
+TRun EllipseRun(int y, int l, int t, int r, int b) {
+  if (r <= l || b <= t) return {};
+  const double v = (2.0 * y + 1 - t - b) / (b - t);
+  if (v * v > 1) return {};
+  const double centre = (l + r - 1) / 2.0, half = (r - l) / 2.0 * std::sqrt(1 - v * v);
+  int first = int(std::floor(centre - half)) - 1, last = int(std::ceil(centre + half)) + 1;
+  while (first <= last && !InEllipse(first, y, l, t, r, b)) ++first;
+  while (last >= first && !InEllipse(last, y, l, t, r, b)) --last;
+  return first <= last ? TRun{first, last + 1} : TRun{};
+}
 }  // namespace
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -64,16 +81,20 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   // ellipse is the pen. A pixel is inside the inner one only when its four
   // neighbours are too, so the ring closes the inside for 4-connected fills.
   const int il = x1 + (w - 1), it = y1 + (w - 1), ir = x2 - (w - 1), ib = y2 - (w - 1);
-  auto interior = [&](int x, int y) {
-    return InEllipse(x, y, il, it, ir, ib) && InEllipse(x - 1, y, il, it, ir, ib) &&
-           InEllipse(x + 1, y, il, it, ir, ib) && InEllipse(x, y - 1, il, it, ir, ib) &&
-           InEllipse(x, y + 1, il, it, ir, ib);
-  };
-  for (int y = y1; y < y2; ++y)
-    for (int x = x1; x < x2; ++x) {
-      if (!InEllipse(x, y, x1, y1, x2, y2)) continue;
-      Plot(x + FOrigin.X, y + FOrigin.Y, interior(x, y) ? Brush.Color : Pen.Color);
-    }
+  // Only the rows and columns in the clip are drawn.
+  const int top = std::max(y1, FClip.Top - FOrigin.Y), bottom = std::min(y2, FClip.Bottom - FOrigin.Y);
+  const int left = FClip.Left - FOrigin.X, right = FClip.Right - FOrigin.X;
+  for (int y = top; y < bottom; ++y) {
+    const TRun outer = EllipseRun(y, x1, y1, x2, y2);
+    if (outer.First >= outer.End) continue;
+    // Inside: in the inner run of its row, with both neighbours, and in the
+    // runs of the rows above and below.
+    const TRun row = EllipseRun(y, il, it, ir, ib), above = EllipseRun(y - 1, il, it, ir, ib),
+               below = EllipseRun(y + 1, il, it, ir, ib);
+    const TRun inside{std::max({row.First + 1, above.First, below.First}), std::min({row.End - 1, above.End, below.End})};
+    for (int x = std::max(outer.First, left); x < std::min(outer.End, right); ++x)
+      Plot(x + FOrigin.X, y + FOrigin.Y, inside.Holds(x) ? Brush.Color : Pen.Color);
+  }
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
