@@ -33,6 +33,26 @@ bool IsIndicator(const TForm1& form, const TComponent& c) {
   return false;
 }
 
+// What a point machine's picture of its auto-switch shows, by the pairs the
+// sheet numbers: which is closed, or how far the contacts are on their way
+// from one to the other.
+QString IndicatorState(const TForm1& form, const TImage& image) {
+  const TPointNames::TAutoSwitchPairs pairs = TPointNames::AutoSwitchPairs(image.Name());
+  const QString plus = QString::fromStdString(pairs.Plus), minus = QString::fromStdString(pairs.Minus);
+  // The first machine's pictures run from plus (frame 0) to minus (frame 4);
+  // the second's, drawn a half turn round, the other way.
+  const int frame = image.ImageIndex();
+  const int towardsMinus = pairs.Motor == form.Dvig2->Name() ? 4 - frame : frame;
+  if (towardsMinus <= 0) return TElementTips::tr("%1 closed, %2 open").arg(plus, minus);
+  if (towardsMinus >= 4) return TElementTips::tr("%1 closed, %2 open").arg(minus, plus);
+  // A motor commanded to its polar 1 throws to minus.
+  const TRel* motor = pairs.Motor == form.Dvig2->Name() ? form.Dvig2 : form.Dvigatel;
+  const bool toMinus = motor->Polar() != 0;
+  return TElementTips::tr("on their way from %1 to %2, %3 % of it")
+      .arg(toMinus ? plus : minus, toMinus ? minus : plus)
+      .arg((toMinus ? towardsMinus : 4 - towardsMinus) * 25);
+}
+
 }  // namespace
 
 TElementTips::TElementTips(TForm1& form, TBoardView& board, QObject* parent)
@@ -148,10 +168,7 @@ QString TElementTips::Describe(const TForm1& form, const TComponent& element, bo
   } else if (const auto* image = dynamic_cast<const TImage*>(&element)) {
     // What the picture shows, in words: never the number of its frame.
     if (IsIndicator(form, element)) {
-      const int step = image->ImageIndex();
-      html += Line(tr("Switching contacts"), step <= 0   ? tr("at the start of their swing")
-                                             : step >= 4 ? tr("at the end of their swing")
-                                                         : tr("swinging, %1 % of the way").arg(step * 25));
+      html += Line(tr("Switching contacts"), IndicatorState(form, *image));
     } else if (&element == form.im_sk || &element == form.im_sk_p || &element == form.im_sk_m) {
       html += Line(tr("Switch at"), form.sk_p->Checked()   ? QStringLiteral("«+»")
                                     : form.sk_m->Checked() ? QStringLiteral("«-»")

@@ -7,6 +7,15 @@ namespace karvelin {
 
 namespace {
 
+// An auto-switch pair by its posts as the sheet numbers them: "41-42".
+std::string Pair(const TNetlist& net, const TNetBranch& b) {
+  const auto post = [&](int node) {
+    const std::string shown = TPointNames::OnSheet(net.Nodes()[std::size_t(node)].Name);
+    return shown.substr(shown.rfind(' ') + 1);
+  };
+  return post(b.A) + '-' + post(b.B);
+}
+
 // A picture by the branches it draws: an auto-switch's pairs by their
 // machine and posts, anything else by its element's designation (two
 // elements of one group, such as the point switch's positions, by the group's).
@@ -21,11 +30,7 @@ std::string OfPicture(std::string_view picture) {
     if (b.Attribute("drawn") != picture) continue;
     if (b.Kind == TNetBranchKind::AutoSwitch) {
       owner = TPointNames::Designation(b.Attribute("motor"));
-      const auto post = [&](int node) {
-        const std::string shown = TPointNames::OnSheet(net.Nodes()[std::size_t(node)].Name);
-        return shown.substr(shown.rfind(' ') + 1);
-      };
-      add(post(b.A) + '-' + post(b.B));
+      add(Pair(net, b));
     } else {
       const std::size_t before = parts.size();
       add(TPointNames::Designation(b.Element));
@@ -39,6 +44,18 @@ std::string OfPicture(std::string_view picture) {
 }
 
 }  // namespace
+
+TPointNames::TAutoSwitchPairs TPointNames::AutoSwitchPairs(std::string_view picture) {
+  const TNetlist& net = TMeter::SheetNetlist();
+  TAutoSwitchPairs pairs;
+  for (const TNetBranch& b : net.Branches()) {
+    if (b.Kind != TNetBranchKind::AutoSwitch || b.Attribute("drawn") != picture) continue;
+    pairs.Motor = b.Attribute("motor");
+    std::string& side = b.Attribute("closed") == "plus" ? pairs.Plus : pairs.Minus;
+    side += (side.empty() ? "" : ", ") + Pair(net, b);
+  }
+  return pairs;
+}
 
 std::string TPointNames::Designation(std::string_view element) {
   const std::string_view shown = TMeter::SheetNetlist().Designation(element);

@@ -10,6 +10,15 @@ namespace karvelin {
 
 class TPointNames {
  public:
+  // The auto-switch pairs a point machine's picture draws, as the sheet
+  // numbers their posts ("31-32"): those closed with the point at plus and
+  // those closed at minus, and the machine they belong to. All empty for a
+  // picture that draws no auto-switch.
+  struct TAutoSwitchPairs {
+    std::string Motor, Plus, Minus;
+  };
+  static TAutoSwitchPairs AutoSwitchPairs(std::string_view picture);
+
   static std::string OnSheet(std::string_view node);
   // The sheet's designation of an element of the netlist ("NPS" -> "НПС");
   // the element's own name when the sheet gives it none.

@@ -106,6 +106,35 @@ class CircuitWordsTest : public QObject {
     }
   }
 
+  // A point machine's picture of its auto-switch is told by the pairs the
+  // sheet numbers: at rest in plus, half way through a throw to minus, and
+  // at minus; the second machine, drawn a half turn round, as the first.
+  void machinePicturesTellTheirPairs_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("says");
+    const QString settled = "set chb_SP on\nset chb_sp2 on\nset chb_z on\nset chb_z2 on\nwait 3000\n";
+    const QString midway = settled + "select rg_sk 2\nwait 3000";
+    const QString minus = settled + "select rg_sk 2\nwait 4000";
+    QTest::newRow("first at plus") << settled << "DV_1" << "31-32 closed, 41-42 open";
+    QTest::newRow("second at plus") << settled << "dv2_4" << "36-35 closed, 46-45 open";
+    QTest::newRow("first on its way") << midway << "DV_1" << "on their way from 31-32 to 41-42, 50 % of it";
+    QTest::newRow("second on its way") << midway << "dv2_4" << "on their way from 36-35 to 46-45, 50 % of it";
+    QTest::newRow("first's other column waits") << midway << "DV_4" << "11-12 closed, 21-22 open";
+    QTest::newRow("first at minus") << minus << "DV_4" << "21-22 closed, 11-12 open";
+    QTest::newRow("second at minus") << minus << "dv2_1" << "26-25 closed, 16-15 open";
+  }
+  void machinePicturesTellTheirPairs() {
+    QFETCH(QString, script);
+    QFETCH(QString, picture);
+    QFETCH(QString, says);
+    Window w(script.toUtf8().constData());
+    const auto* image = w.runner.Form().FindComponentAs<TControl>(picture.toStdString());
+    QVERIFY(image);
+    const QString text = TElementTips::Describe(w.runner.Form(), *image, false);
+    QVERIFY2(text.contains(says), qPrintable(text));
+  }
+
   // A bad script or exercise file is told in the program's language, the
   // file's own words (names, keys, numbers) as written; karvelin-sim and the
   // logs keep the English.

@@ -264,18 +264,6 @@
         <translation>разомкнуто</translation>
     </message>
     <message>
-        <source>at the start of their swing</source>
-        <translation>в начале хода</translation>
-    </message>
-    <message>
-        <source>at the end of their swing</source>
-        <translation>в конце хода</translation>
-    </message>
-    <message>
-        <source>swinging, %1 % of the way</source>
-        <translation>переключаются, пройдено %1 %</translation>
-    </message>
-    <message>
         <source>Switch at</source>
         <translation>Коммутатор в положении</translation>
     </message>
@@ -290,6 +278,14 @@
     <message>
         <source>not pressed</source>
         <translation>не нажата</translation>
+    </message>
+    <message>
+        <source>%1 closed, %2 open</source>
+        <translation>%1 замкнуты, %2 разомкнуты</translation>
+    </message>
+    <message>
+        <source>on their way from %1 to %2, %3 % of it</source>
+        <translation>переключаются с %1 на %2, пройдено %3 %</translation>
     </message>
 </context>
 <context>
