@@ -1,5 +1,7 @@
 // Starts the real program (or, built as the minimal probe, a window with one
-// label and nothing else) and reports when its first frame has been painted:
+// label and nothing else; built as the shell probe, a bare main window of the
+// program's shape: menus, a tool bar, a status bar and a picture of the
+// sheet's size to scroll) and reports when its first frame has been painted:
 // the ms since the launch time given on the command line (CLOCK_REALTIME, ns)
 // and the CPU ms the process has used by then, exec and libraries included.
 // Then it leaves at once. measure.sh compares the two.
@@ -10,10 +12,19 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#ifdef KARVELIN_SHELL_PROBE
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+#endif
 #include <cstdio>
 #include <cstdlib>
 
-#ifndef KARVELIN_MINIMAL_PROBE
+#if !defined(KARVELIN_MINIMAL_PROBE) && !defined(KARVELIN_SHELL_PROBE)
 #include "TBoardView.h"
 #include "TDesktopProgram.h"
 #include "TMainWindow.h"
@@ -54,7 +65,7 @@ class FirstPaint : public QObject {
 
 int main(int argc, char* argv[]) {
   if (argc > 1) gLaunchNs = std::atoll(argv[1]);
-#ifndef KARVELIN_MINIMAL_PROBE
+#if !defined(KARVELIN_MINIMAL_PROBE) && !defined(KARVELIN_SHELL_PROBE)
   auto pictures = karvelin::TDesktopProgram::PrepareFirstSession();
 #endif
   QApplication app(argc, argv);
@@ -64,6 +75,28 @@ int main(int argc, char* argv[]) {
   label.resize(940, 661);
   label.installEventFilter(&watcher);
   label.show();
+  return app.exec();
+#elif defined(KARVELIN_SHELL_PROBE)
+  QMainWindow window;
+  for (const char* menu : {"&File", "&View", "&Simulation", "&Help"}) {
+    QMenu* m = window.menuBar()->addMenu(menu);
+    for (int i = 0; i < 8; ++i) m->addAction(QStringLiteral("Item %1").arg(i));
+  }
+  QToolBar* tools = window.addToolBar("Tools");
+  for (const char* action : {"Pause", "Step", "Restart", "Zoom in", "Zoom out", "100 %", "Fit to window", "Current paths"})
+    tools->addAction(action);
+  window.statusBar()->addWidget(new QLabel("At rest in plus with control."), 1);
+  window.statusBar()->addPermanentWidget(new QLabel("Zoom 100 %"));
+  QImage sheet(1300, 1000, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  auto* picture = new QLabel;
+  picture->setPixmap(QPixmap::fromImage(sheet));
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(picture);
+  window.setCentralWidget(scroll);
+  window.resize(940, 661);
+  picture->installEventFilter(&watcher);
+  window.show();
   return app.exec();
 #else
   karvelin::TDesktopProgram program(app, karvelin::TInstructorBench::TRole::Trainee, std::move(pictures));

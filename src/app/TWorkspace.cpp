@@ -285,7 +285,10 @@ void TWorkspace::ShowAbout() {
 }
 
 void TWorkspace::UpdateStatus() {
-  FStatusText->setText(QString::fromStdString(TCircuitWords::Explainer(FProgram.Form1().Circuit()).Status()));
+  const QString status = QString::fromStdString(TCircuitWords::Explainer(FProgram.Form1().Circuit()).Status());
+  FStatusText->setText(status);
+  // Cut off by a narrow window, the sentence is still there to read whole.
+  FStatusText->setToolTip(status);
   ShowClock();
 }
 
