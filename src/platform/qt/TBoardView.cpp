@@ -106,10 +106,14 @@ void TBoardView::paintEvent(QPaintEvent* event) {
   } else {
     // At a ratio that is no whole number (a widget pixel's place on the
     // screen rounded by Qt), or beyond MaxScale (the raster enlarged on
-    // screen): the raster drawn scaled.
+    // screen): the raster drawn scaled, each dirty part clipped to itself
+    // alone, so that Qt scales it in one go; where each device pixel takes
+    // its raster pixel from does not depend on the part.
     image.setDevicePixelRatio(RasterPerPixel());
-    p.setClipRegion(event->region());
-    p.drawImage(QPointF(0, 0), image);
+    for (const QRect& r : event->region()) {
+      p.setClipRect(r);
+      p.drawImage(QPointF(0, 0), image);
+    }
   }
   if (hasFocus() && !FFocusFrame.IsEmpty()) {
     // Two lines, dark over light, seen on the sheet and on any colour of it.
