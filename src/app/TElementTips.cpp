@@ -39,15 +39,12 @@ bool IsIndicator(const TForm1& form, const TComponent& c) {
 QString IndicatorState(const TForm1& form, const TImage& image) {
   const TPointNames::TAutoSwitchPairs pairs = TPointNames::AutoSwitchPairs(image.Name());
   const QString plus = QString::fromStdString(pairs.Plus), minus = QString::fromStdString(pairs.Minus);
-  // The first machine's pictures run from plus (frame 0) to minus (frame 4);
-  // the second's, drawn a half turn round, the other way.
-  const int frame = image.ImageIndex();
-  const int towardsMinus = pairs.Motor == form.Dvig2->Name() ? 4 - frame : frame;
+  const TRel& motor = pairs.Motor == form.Dvig2->Name() ? *form.Dvig2 : *form.Dvigatel;
+  const int towardsMinus = form.IndicatorTowardsMinus(motor, image.ImageIndex());
   if (towardsMinus <= 0) return TElementTips::tr("%1 closed, %2 open").arg(plus, minus);
   if (towardsMinus >= 4) return TElementTips::tr("%1 closed, %2 open").arg(minus, plus);
   // A motor commanded to its polar 1 throws to minus.
-  const TRel* motor = pairs.Motor == form.Dvig2->Name() ? form.Dvig2 : form.Dvigatel;
-  const bool toMinus = motor->Polar() != 0;
+  const bool toMinus = motor.Polar() != 0;
   return TElementTips::tr("on their way from %1 to %2, %3 % of it")
       .arg(toMinus ? plus : minus, toMinus ? minus : plus)
       .arg((toMinus ? towardsMinus : 4 - towardsMinus) * 25);

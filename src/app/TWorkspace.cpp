@@ -286,9 +286,11 @@ void TWorkspace::ShowAbout() {
 
 void TWorkspace::UpdateStatus() {
   const QString status = QString::fromStdString(TCircuitWords::Explainer(FProgram.Form1().Circuit()).Status());
-  FStatusText->setText(status);
-  // Cut off by a narrow window, the sentence is still there to read whole.
-  FStatusText->setToolTip(status);
+  if (status != FStatusText->text()) {
+    FStatusText->setText(status);
+    // Cut off by a narrow window, the sentence is still there to read whole.
+    FStatusText->setToolTip(status);
+  }
   ShowClock();
 }
 

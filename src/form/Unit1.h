@@ -149,6 +149,10 @@ class TForm1 : public TForm {
   // The pictures of the point machines' switching contacts for a motor angle.
   static int FirstMachineImage(int angle);
   static int SecondMachineImage(int angle);
+  // How far towards minus (0 to 4) a machine's picture of its switching
+  // contacts shows them: the first machine's run from plus (picture 0) to
+  // minus (4); the second's, drawn a half turn round, the other way.
+  int IndicatorTowardsMinus(const TRel& motor, int image) const { return &motor == Dvig2 ? 4 - image : image; }
 
  private:
   void LoadLayout();

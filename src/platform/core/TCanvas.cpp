@@ -84,16 +84,19 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   // Only the rows and columns in the clip are drawn.
   const int top = std::max(y1, FClip.Top - FOrigin.Y), bottom = std::min(y2, FClip.Bottom - FOrigin.Y);
   const int left = FClip.Left - FOrigin.X, right = FClip.Right - FOrigin.X;
+  // The inner runs of the rows above, at and below the row drawn, each found
+  // once and carried down.
+  TRun above = EllipseRun(top - 1, il, it, ir, ib), row = EllipseRun(top, il, it, ir, ib);
   for (int y = top; y < bottom; ++y) {
+    const TRun below = EllipseRun(y + 1, il, it, ir, ib);
     const TRun outer = EllipseRun(y, x1, y1, x2, y2);
-    if (outer.First >= outer.End) continue;
     // Inside: in the inner run of its row, with both neighbours, and in the
     // runs of the rows above and below.
-    const TRun row = EllipseRun(y, il, it, ir, ib), above = EllipseRun(y - 1, il, it, ir, ib),
-               below = EllipseRun(y + 1, il, it, ir, ib);
     const TRun inside{std::max({row.First + 1, above.First, below.First}), std::min({row.End - 1, above.End, below.End})};
     for (int x = std::max(outer.First, left); x < std::min(outer.End, right); ++x)
       Plot(x + FOrigin.X, y + FOrigin.Y, inside.Holds(x) ? Brush.Color : Pen.Color);
+    above = row;
+    row = below;
   }
 }
 

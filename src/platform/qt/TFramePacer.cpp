@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace karvelin {
 
@@ -22,19 +23,16 @@ void TFramePacer::Request(const QRect& area) {
 
 void TFramePacer::RequestAll() { Request(FWidget.rect()); }
 
-void TFramePacer::FlushNow() {
-  FTimer.stop();
+QRegion TFramePacer::TakePending() {
   FSinceFlush.start();
-  const QRegion area = FPending;
-  FPending = QRegion();
-  FWidget.repaint(area);
+  return std::exchange(FPending, QRegion());
 }
 
-void TFramePacer::Flush() {
-  FSinceFlush.start();
-  const QRegion area = FPending;
-  FPending = QRegion();
-  FWidget.update(area);
+void TFramePacer::FlushNow() {
+  FTimer.stop();
+  FWidget.repaint(TakePending());
 }
+
+void TFramePacer::Flush() { FWidget.update(TakePending()); }
 
 }  // namespace karvelin

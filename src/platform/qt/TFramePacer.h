@@ -22,6 +22,8 @@ class TFramePacer {
   void FlushNow();
 
  private:
+  // What waits for the frame, handed over as the frame is made.
+  QRegion TakePending();
   void Flush();
   QWidget& FWidget;
   QRegion FPending;
