@@ -336,12 +336,14 @@ void TWorkspace::ShowPlaced() {
   QSettings settings;
   const QByteArray geometry = settings.value(cGeometryKey).toByteArray();
   if (geometry.isEmpty() || !restoreGeometry(geometry)) {
-    const QRect placed = ClassicPlacement();
-    resize(placed.size().shrunkBy(ClassicFrame));
-    move(placed.topLeft());
+    PlaceFrame(ClassicPlacement());
   }
   if (const QByteArray state = settings.value(cStateKey).toByteArray(); !state.isEmpty()) restoreState(state);
+  KeepOnScreen();
   show();
+  // The panels of the docks open are made as they are shown, and may widen
+  // the window once more.
+  QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
   // The keyboard's focus is drawn from the first moment, not only once Tab
   // has been pressed.
   setAttribute(Qt::WA_KeyboardFocusChange);
@@ -349,6 +351,25 @@ void TWorkspace::ShowPlaced() {
   if (QWidget* first = FProgram.MainWindow().FirstControl()) first->setFocus();
   FOpened = Arrangement();
   FStateTaken = true;
+}
+
+void TWorkspace::KeepOnScreen() {
+  if (isMaximized() || isFullScreen()) return;
+  // The docks put back may widen the window to hold them; Qt, restoring a
+  // geometry kept from a larger screen or one of another scale, keeps only
+  // its title bar in sight. The window is brought whole onto its screen.
+  if (layout()) layout()->activate();
+  QScreen* screen = QGuiApplication::screenAt(QWidget::geometry().center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect frame(pos(), size().grownBy(ClassicFrame));
+  const QRect placed = Placement(frame.size(), frame.topLeft(), screen->availableGeometry());
+  if (placed != frame) PlaceFrame(placed);
+}
+
+void TWorkspace::PlaceFrame(const QRect& frame) {
+  resize(frame.size().shrunkBy(ClassicFrame));
+  move(frame.topLeft());
 }
 
 TWorkspace::TArrangement TWorkspace::Arrangement() const {
@@ -368,9 +389,7 @@ void TWorkspace::SaveArrangement() {
 void TWorkspace::ResetArrangement() {
   restoreState(FFreshState);
   setWindowState(Qt::WindowNoState);
-  const QRect placed = ClassicPlacement();
-  resize(placed.size().shrunkBy(ClassicFrame));
-  move(placed.topLeft());
+  PlaceFrame(ClassicPlacement());
   // The next start is a fresh one too, until the trainee arranges again.
   QSettings settings;
   settings.remove(cGeometryKey);

@@ -135,6 +135,11 @@ class TWorkspace : public QMainWindow {
   bool FInSession = false;
   // The frame rectangle of the classic placement on this screen.
   QRect ClassicPlacement();
+  // Moves the window, and makes it smaller where it must, so that it lies
+  // whole on its screen.
+  void KeepOnScreen();
+  // Gives the window that frame rectangle.
+  void PlaceFrame(const QRect& frame);
   // What is kept: the window's place and size when it is not maximised, its
   // state, and its docks.
   struct TArrangement {

@@ -179,6 +179,41 @@ class WorkspaceTest : public QObject {
     QVERIFY(!f.Workspace().findChild<QDockWidget*>("EventDock")->isVisible());
   }
 
+  // A window kept from a larger screen, or from one of another scale, comes
+  // back whole on this one: moved in, and made smaller only where it must;
+  // so does one that the docks put back widen beyond the screen's edge (the
+  // operator panel and the 3D view are made as they are shown).
+  void arrangementFromAnotherScreenComesBackInside_data() {
+    QTest::addColumn<QRect>("arranged");
+    QTest::addColumn<bool>("docks");
+    QTest::newRow("over the right edge") << QRect(1200, 300, 1000, 700) << false;
+    QTest::newRow("over the bottom") << QRect(100, 700, 1000, 700) << false;
+    QTest::newRow("wider and taller") << QRect(0, 0, 2400, 1400) << false;
+    QTest::newRow("widened by its docks") << QRect(1400, 100, 480, 700) << true;
+  }
+  void arrangementFromAnotherScreenComesBackInside() {
+    QFETCH(QRect, arranged);
+    QFETCH(bool, docks);
+    {
+      Fixture f;
+      if (docks) {
+        f.ShowDock("OperatorDock");
+        f.ShowDock("Viewer3DDock");
+      }
+      f.Workspace().setGeometry(arranged);
+      f.Workspace().close();
+    }
+    Fixture f;
+    QCoreApplication::processEvents();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame(f.Workspace().pos(), f.Workspace().size().grownBy(TWorkspace::ClassicFrame));
+    QVERIFY2(available.contains(frame),
+             qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    if (!docks)
+      QCOMPARE(f.Workspace().size(), arranged.size().boundedTo(available.size().shrunkBy(TWorkspace::ClassicFrame)));
+    QSettings().clear();
+  }
+
   void classicClientKeptWhenTheScreenHasRoom() {
     Fixture f;
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1920, 1080));
